@@ -1,0 +1,16 @@
+#pragma once
+
+class QQmlEngine;
+
+namespace qv {
+
+// The "Quintavel" QML module that this static library carries: its C++ types come with the
+// library's static plugin, its QML files and assets sit in the resources under ":/Quintavel".
+class QmlModule {
+public:
+    // Prepares an engine to resolve `import Quintavel`: adds the resource root to its import
+    // path. Call before the engine loads the first component.
+    static void Prepare(QQmlEngine& engine);
+};
+
+} // namespace qv
