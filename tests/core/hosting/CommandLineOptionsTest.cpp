@@ -1,8 +1,7 @@
 #include "hosting/CommandLineOptions.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 

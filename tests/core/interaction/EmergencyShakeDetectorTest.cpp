@@ -1,8 +1,7 @@
 #include "interaction/EmergencyShakeDetector.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -47,12 +46,10 @@ struct ShakeCase {
 TEST(EmergencyShakeDetector, RecognisesShakesFromPointerSequences)
 {
     const ShakeCase cases[] = {
-        { "four swings of 200 px: the sixth call reveals the fourth turn",
-            evenly({ 0, 200, 0, 200, 0, 200 }), { 5 } },
+        { "four swings of 200 px: the sixth call reveals the fourth turn", evenly({ 0, 200, 0, 200, 0, 200 }), { 5 } },
         { "swings of 119 px never count", evenly({ 0, 119, 0, 119, 0, 119, 0, 119, 0, 119 }), {} },
         { "swings of exactly 120 px count", evenly({ 0, 120, 0, 120, 0, 120 }), { 5 } },
-        { "a swing made of several steps is one swing", evenly({ 0, 60, 120, 180, 120, 60, 0, 180, 0, 180 }),
-            { 9 } },
+        { "a swing made of several steps is one swing", evenly({ 0, 60, 120, 180, 120, 60, 0, 180, 0, 180 }), { 9 } },
         { "repeating the same x changes nothing", evenly({ 0, 0, 200, 200, 0, 0, 200, 200, 0, 200 }), { 9 } },
         { "a back-step splits a swing: swings are measured between turning points",
             evenly({ 0, 100, 90, 220, 0, 220, 0, 220 }), { 7 } },
@@ -63,8 +60,8 @@ TEST(EmergencyShakeDetector, RecognisesShakesFromPointerSequences)
             { { 0, 0 }, { 200, 0 }, { 0, 0 }, { 200, 500 }, { 0, 1000 }, { 200, 1600 }, { 0, 1900 } }, { 6 } },
         { "a fifth turn more than 1,500 ms after the second does not complete it either",
             { { 0, 0 }, { 200, 0 }, { 0, 0 }, { 200, 500 }, { 0, 1000 }, { 200, 1600 }, { 0, 2001 } }, {} },
-        { "after a shake the next call is only a new start",
-            evenly({ 0, 200, 0, 200, 0, 200, 0, 200, 0, 200, 0, 200 }), { 5, 11 } },
+        { "after a shake the next call is only a new start", evenly({ 0, 200, 0, 200, 0, 200, 0, 200, 0, 200, 0, 200 }),
+            { 5, 11 } },
     };
     for (const auto& c : cases) {
         EmergencyShakeDetector detector;
@@ -77,8 +74,8 @@ TEST(EmergencyShakeDetector, APauseResetsNothingButALaterTurnDropsOldStamps)
     // Three quick turns, then ten seconds without horizontal movement. The pause keeps the swing
     // going, so the next movement is a counted turn, which drops the three old stamps.
     EmergencyShakeDetector detector;
-    const std::vector<Move> moves { { 0, 0 }, { 200, 0 }, { 0, 100 }, { 200, 200 }, { 0, 300 },
-        { 0, 10'000 }, { 200, 10'100 } };
+    const std::vector<Move> moves { { 0, 0 }, { 200, 0 }, { 0, 100 }, { 200, 200 }, { 0, 300 }, { 0, 10'000 },
+        { 200, 10'100 } };
     EXPECT_TRUE(detections(detector, moves).empty());
     EXPECT_FALSE(detector.Feed(0, 10'200));
     EXPECT_FALSE(detector.Feed(200, 10'300));

@@ -1,10 +1,9 @@
 #include "interaction/SoftChime.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <gtest/gtest.h>
 
 namespace qv {
 namespace {
@@ -20,8 +19,8 @@ std::uint32_t u32At(const QByteArray& bytes, int offset)
 
 std::uint16_t u16At(const QByteArray& bytes, int offset)
 {
-    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[offset])
-        | (static_cast<std::uint8_t>(bytes[offset + 1]) << 8));
+    return static_cast<std::uint16_t>(
+        static_cast<std::uint8_t>(bytes[offset]) | (static_cast<std::uint8_t>(bytes[offset + 1]) << 8));
 }
 
 std::int16_t sampleAt(const QByteArray& image, int index)
