@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace qv {
+
+class SqliteParams;
+
+// One prepared statement, finalized on destruction. Made by SqliteConnection::Prepare. While a row is
+// current (Step returned true) the column readers give its values; column indexes start at 0.
+class SqliteStatement {
+public:
+    SqliteStatement(sqlite3* db, sqlite3_stmt* statement);
+    ~SqliteStatement();
+    SqliteStatement(SqliteStatement&& other) noexcept;
+    SqliteStatement& operator=(SqliteStatement&& other) noexcept;
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    // Binds every parameter the statement contains from params. Throws std::invalid_argument when one
+    // of them is missing, so a forgotten parameter is never silently NULL.
+    void Bind(const SqliteParams& params);
+    // Runs to the next row: true while a row is current, false when done. Throws SqliteError.
+    bool Step();
+    // Makes the statement ready to run again; bindings stay.
+    void Reset();
+
+    int ColumnCount() const;
+    bool IsNull(int column) const;
+    bool IsText(int column) const;
+    qint64 Int64(int column) const;
+    int Int(int column) const;
+    double Double(int column) const;
+    // The column as text; a NULL column gives a null (and empty) string.
+    QString Text(int column) const;
+
+private:
+    void Finalize() noexcept;
+
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+} // namespace qv
