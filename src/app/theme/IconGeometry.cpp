@@ -215,11 +215,13 @@ QPainterPath IconGeometry::Parse(QStringView data)
         else if (command.isNull() || command == u'Z')
             throw std::invalid_argument("path markup: a command was expected");
         switch (command.unicode()) {
-        case u'M':
-            start = QPointF(reader.number(), reader.number());
+        case u'M': {
+            const double x = reader.number();
+            start = QPointF(x, reader.number());
             path.moveTo(start);
             command = u'L'; // further pairs after a move are lines
             break;
+        }
         case u'L': {
             const double x = reader.number();
             path.lineTo(x, reader.number());
