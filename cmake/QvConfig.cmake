@@ -2,7 +2,9 @@
 add_library(qv_config INTERFACE)
 target_compile_features(qv_config INTERFACE cxx_std_20)
 target_compile_options(qv_config INTERFACE
-    -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough)
+    -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough
+    # Designated initialisers that leave members at their declared defaults are the house style.
+    -Wno-missing-field-initializers)
 if(QV_WERROR)
     target_compile_options(qv_config INTERFACE -Werror)
 endif()
