@@ -47,10 +47,17 @@ SqliteConnectionFactory::SqliteConnectionFactory(const QString& dbPath)
     m_pool = std::make_shared<SqliteConnectionPool>(m_dbPath, BusyTimeout);
 }
 
-PooledConnection SqliteConnectionFactory::Open() const
+PooledConnection SqliteConnectionFactory::Open() const { return Open(true); }
+
+PooledConnection SqliteConnectionFactory::OpenForCheck() const { return Open(false); }
+
+PooledConnection SqliteConnectionFactory::Open(bool checkpointOnClose) const
 {
     PooledConnection connection = m_pool->Take();
     try {
+        // Set before the first statement: even the pragmas read a damaged file's header, and closing
+        // after that would otherwise delete side files it could not make sense of.
+        connection->SetCheckpointOnClose(checkpointOnClose);
         // Both hold per connection; cascading deletes need foreign keys on.
         connection->Exec(QStringLiteral("PRAGMA foreign_keys = ON; PRAGMA synchronous = NORMAL;"));
     } catch (...) {

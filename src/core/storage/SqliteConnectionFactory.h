@@ -31,6 +31,10 @@ public:
     // A connection with foreign keys on and synchronous NORMAL. Returns to the pool when destroyed.
     // Throws SqliteError when the file cannot be opened or the pragmas fail; no connection is kept then.
     PooledConnection Open() const;
+    // Like Open, but closing the connection neither copies the write-ahead log into the file nor
+    // deletes the side files, so a file that may be damaged stays exactly as it was found. Once the file
+    // is known to be sound, SetCheckpointOnClose(true) makes it an ordinary connection again.
+    PooledConnection OpenForCheck() const;
     // Closes the idle pooled connections; those in use are closed when they come back.
     void ClearPool() const;
 
@@ -58,6 +62,8 @@ public:
     static void DeleteDataFiles(const QString& dbPath);
 
 private:
+    PooledConnection Open(bool checkpointOnClose) const;
+
     QString m_dbPath;
     std::shared_ptr<SqliteConnectionPool> m_pool;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/QtPrinters.h"
 #include "storage/AppFolders.h"
 
 #include <QByteArray>
@@ -27,6 +28,7 @@ protected:
 
     void TearDown() override { AppFolders::ClearRootsForTesting(); }
 
+public:
     QString Path(const QString& relative) const { return QDir(m_root.path()).filePath(relative); }
     QString Path(const char* relative) const { return Path(QString::fromUtf8(relative)); }
     // The database file most tests work on; its folder exists.

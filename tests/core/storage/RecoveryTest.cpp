@@ -1,0 +1,183 @@
+#include "StorageFixture.h"
+
+#include "storage/AppDatabase.h"
+#include "storage/SchemaMigrator.h"
+#include "storage/SqliteConnection.h"
+#include "storage/SqliteTransaction.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+
+#include <chrono>
+
+namespace qv {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Recovery : public testing::StorageFixture {
+public:
+    static QByteArray RandomBytes(int size, quint32 seed)
+    {
+        QRandomGenerator generator(seed);
+        QByteArray bytes(size, '\0');
+        for (char& byte : bytes) {
+            byte = static_cast<char>(generator.bounded(256));
+        }
+        return bytes;
+    }
+
+    // A sound database of several pages, closed and checkpointed.
+    QByteArray SoundDatabaseBytes()
+    {
+        {
+            AppDatabase database(DbPath());
+            database.Initialize();
+            for (int i = 0; i < 200; ++i) {
+                database.Execute(QStringLiteral("INSERT INTO activity_event(start_ts, duration_sec, app, title, "
+                                                "activity_state) VALUES ($s, 5, 'app.exe', $t, 'Active');"),
+                    SqliteParams().Add("$s", 1000 + i).Add("$t", QString(200, QLatin1Char('x'))));
+            }
+        }
+        EXPECT_FALSE(QFile::exists(DbPath() + "-wal"));
+        return ReadFile(DbPath());
+    }
+
+    static int UserVersion(const QString& path)
+    {
+        SqliteConnection connection(path, 0ms);
+        return SchemaMigrator::GetUserVersion(connection);
+    }
+};
+
+TEST_F(Recovery, DamagedFileIsSetAsideWithItsSideFilesAndAFreshDatabaseStarts)
+{
+    struct Case {
+        const char* name;
+        QByteArray (*make)(Recovery&);
+        bool sideFiles;
+    };
+    const Case cases[] = {
+        { "random bytes", [](Recovery&) { return RandomBytes(3 * 4096, 7); }, true },
+        { "not a database", [](Recovery&) { return QByteArray("just some notes, not a database\n").repeated(300); },
+            true },
+        { "truncated",
+            [](Recovery& self) {
+                const QByteArray sound = self.SoundDatabaseBytes();
+                return sound.left(sound.size() / 2);
+            },
+            false },
+        { "broken page",
+            [](Recovery& self) {
+                {
+                    SqliteConnection raw(self.DbPath(), 0ms);
+                    raw.Exec(QStringLiteral("CREATE TABLE t (x TEXT);"));
+                    for (int i = 0; i < 200; ++i) {
+                        raw.Run(QStringLiteral("INSERT INTO t VALUES ($x);"),
+                            SqliteParams().Add("$x", QString(200, QLatin1Char('x'))));
+                    }
+                }
+                // The cell pointers of the table's first leaf point outside the page: the quick check
+                // answers with a list of problems rather than an error.
+                QByteArray bytes = ReadFile(self.DbPath());
+                bytes.replace(2 * 4096 + 8, 16, QByteArray(16, '\xFF'));
+                return bytes;
+            },
+            false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SqliteConnectionFactory::DeleteDataFiles(DbPath());
+        for (const QString& old : QDir(Path("db")).entryList(QDir::Files)) {
+            QFile::remove(QDir(Path("db")).filePath(old));
+        }
+        const QByteArray original = c.make(*this);
+        WriteFile(DbPath(), original);
+        const QByteArray wal = RandomBytes(5000, 11);
+        const QByteArray shm = RandomBytes(32768, 13);
+        if (c.sideFiles) {
+            WriteFile(DbPath() + "-wal", wal);
+            WriteFile(DbPath() + "-shm", shm);
+        }
+
+        if (QByteArray(c.name) == "broken page") {
+            SqliteConnection raw(DbPath(), 0ms);
+            EXPECT_FALSE(AppDatabase::QuickCheckOk(raw));
+        }
+
+        AppDatabase database(DbPath());
+        const QDateTime before = QDateTime::currentDateTime();
+        database.Initialize();
+        const QDateTime after = QDateTime::currentDateTime();
+
+        const QString moved = database.DamagedCopyPath();
+        const QString stampFormat = QStringLiteral("yyyyMMdd-HHmmss");
+        EXPECT_TRUE(moved == DbPath() + ".damaged-" + before.toString(stampFormat)
+            || moved == DbPath() + ".damaged-" + after.toString(stampFormat))
+            << moved.toStdString();
+        EXPECT_EQ(ReadFile(moved), original) << "the damaged file is kept exactly as it was";
+        if (c.sideFiles) {
+            EXPECT_EQ(ReadFile(moved + "-wal"), wal);
+            // The shared-memory file only indexes the log and the engine rebuilds it on open; it moves
+            // along but need not keep its bytes.
+            EXPECT_EQ(ReadFile(moved + "-shm").size(), shm.size());
+        }
+        EXPECT_EQ(UserVersion(DbPath()), SchemaMigrator::CurrentVersion);
+        EXPECT_EQ(database.GetSetting(QStringLiteral("poll_interval_sec")), QStringLiteral("4"));
+    }
+}
+
+TEST_F(Recovery, TakenStampIsNotOverwritten)
+{
+    WriteFile(DbPath(), "damaged");
+    const QDateTime now(QDate(2024, 3, 9), QTime(7, 5, 3));
+    WriteFile(DbPath() + ".damaged-20240309-070503", "earlier");
+    EXPECT_THROW(AppDatabase::MoveDamagedFilesAside(DbPath(), now), std::runtime_error);
+    EXPECT_EQ(ReadFile(DbPath() + ".damaged-20240309-070503"), "earlier");
+    EXPECT_EQ(ReadFile(DbPath()), "damaged");
+
+    const QDateTime later(QDate(2024, 3, 9), QTime(7, 5, 4));
+    WriteFile(DbPath() + "-shm", "index");
+    EXPECT_EQ(AppDatabase::MoveDamagedFilesAside(DbPath(), later), DbPath() + ".damaged-20240309-070504");
+    EXPECT_EQ(ReadFile(DbPath() + ".damaged-20240309-070504-shm"), "index");
+    EXPECT_FALSE(QFile::exists(DbPath() + ".damaged-20240309-070504-wal")) << "a missing side file is skipped";
+}
+
+TEST_F(Recovery, BusyFileAtStartIsAnErrorNotDamage)
+{
+    // Rollback journal mode, so that switching to write-ahead logging needs the lock the other holds.
+    SqliteConnection holder(DbPath(), 0ms);
+    holder.Exec(QStringLiteral("CREATE TABLE other (x INTEGER);"));
+    SqliteTransaction transaction(holder);
+    holder.Exec(QStringLiteral("INSERT INTO other VALUES (1);"));
+
+    AppDatabase database(DbPath());
+    try {
+        database.Initialize();
+        FAIL() << "a locked file must stop the start";
+    } catch (const SqliteError& error) {
+        EXPECT_TRUE(error.IsBusy()) << error.what();
+    }
+    EXPECT_TRUE(database.DamagedCopyPath().isNull());
+    EXPECT_EQ(QDir(Path("db")).entryList({ QStringLiteral("*.damaged-*") }, QDir::Files).size(), 0);
+}
+
+TEST_F(Recovery, SoundFileIsKeptAndInitializeCanRunAgain)
+{
+    AppDatabase database(DbPath());
+    database.Initialize();
+    database.SetSetting(QStringLiteral("last_page"), QStringLiteral("rules"));
+    database.Initialize();
+    EXPECT_TRUE(database.DamagedCopyPath().isNull());
+    EXPECT_EQ(QDir(Path("db")).entryList({ QStringLiteral("*.damaged-*") }, QDir::Files).size(), 0);
+    int journal = 0;
+    database.Query<QString>(QStringLiteral("PRAGMA journal_mode;"), SqliteParams(), [&](const SqliteStatement& row) {
+        ++journal;
+        EXPECT_EQ(row.Text(0), QStringLiteral("wal"));
+        return row.Text(0);
+    });
+    EXPECT_EQ(journal, 1);
+}
+
+} // namespace
+} // namespace qv
