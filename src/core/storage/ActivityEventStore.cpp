@@ -1,0 +1,415 @@
+#include "storage/ActivityEventStore.h"
+
+#include "storage/AppDatabase.h"
+#include "storage/SqliteParams.h"
+#include "storage/SqliteStatement.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_set>
+
+namespace qv {
+
+namespace {
+
+const QString kColumns = QStringLiteral("SELECT id, start_ts, duration_sec, app, title, activity_state");
+
+bool ByStart(const ActivityEvent& a, const ActivityEvent& b)
+{
+    return a.StartTs < b.StartTs;
+}
+bool ById(const ActivityEvent& a, const ActivityEvent& b)
+{
+    return a.Id < b.Id;
+}
+
+} // namespace
+
+ActivityEventStore::ActivityEventStore(AppDatabase& database)
+    : m_database(database)
+{
+}
+
+ActivityEvent ActivityEventStore::ReadRow(const SqliteStatement& row)
+{
+    const QString stateText = row.Text(5);
+    const std::optional<ActivityState> state = parseActivityState(stateText);
+    if (!state) {
+        throw std::runtime_error(QString(QStringLiteral("activity_event ") + QString::number(row.Int64(0))
+            + QStringLiteral(" has an unknown activity_state \"") + stateText + QStringLiteral("\""))
+                                     .toStdString());
+    }
+    return ActivityEvent {
+        .Id = row.Int64(0),
+        .StartTs = row.Int64(1),
+        .DurationSec = row.Int(2),
+        .App = row.Text(3),
+        .Title = row.Text(4),
+        .State = *state,
+    };
+}
+
+// ---- writing ----------------------------------------------------------------------------------------
+
+std::int64_t ActivityEventStore::Open(ActivityEvent& event)
+{
+    std::optional<SqliteError> failure;
+    std::unique_lock lock(m_mutex);
+    if (m_growing && m_growing->DurationSec != m_savedLength) {
+        WriteDuration(m_growing->Id, m_growing->DurationSec, failure);
+    }
+    try {
+        event.Id = NextId();
+    } catch (...) {
+        ReportAfterUnlock(lock, failure);
+        throw;
+    }
+    const ActivityEvent copy = event;
+    PersistInsert(copy, failure);
+    if (m_window) {
+        m_window->Keep(copy);
+    }
+    m_growing = copy;
+    m_savedLength = copy.DurationSec;
+    ReportAfterUnlock(lock, failure);
+    return copy.Id;
+}
+
+void ActivityEventStore::Extend(std::int64_t id, std::int32_t seconds)
+{
+    std::optional<SqliteError> failure;
+    std::unique_lock lock(m_mutex);
+    if (m_growing && m_growing->Id == id) {
+        m_growing->DurationSec = seconds;
+        if (m_window) {
+            m_window->Replace(*m_growing);
+        }
+        return;
+    }
+    WriteDuration(id, seconds, failure);
+    ReportAfterUnlock(lock, failure);
+}
+
+void ActivityEventStore::UpdateDuration(std::int64_t id, std::int32_t seconds)
+{
+    std::optional<SqliteError> failure;
+    std::unique_lock lock(m_mutex);
+    WriteDuration(id, seconds, failure);
+    ReportAfterUnlock(lock, failure);
+}
+
+void ActivityEventStore::Close(std::int64_t id, std::int32_t seconds)
+{
+    std::optional<SqliteError> failure;
+    std::unique_lock lock(m_mutex);
+    WriteDuration(id, seconds, failure);
+    if (m_growing && m_growing->Id == id) {
+        m_growing.reset();
+    }
+    ReportAfterUnlock(lock, failure);
+}
+
+std::int64_t ActivityEventStore::NextId()
+{
+    if (!m_lastIdSet) {
+        std::int64_t base = m_window ? m_window->NewestId() : 0;
+        try {
+            base = std::max(base,
+                m_database
+                    .QueryOne<std::int64_t>(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM activity_event;"),
+                        SqliteParams(), [](const SqliteStatement& row) { return row.Int64(0); })
+                    .value_or(0));
+        } catch (const SqliteError&) {
+            // The window was loaded with the highest id on disk, and only this store adds rows, so its
+            // newest id is a safe base. Without a window no id can be handed out safely.
+            if (!m_window) {
+                throw;
+            }
+        }
+        m_lastId = base;
+        m_lastIdSet = true;
+    }
+    return ++m_lastId;
+}
+
+void ActivityEventStore::WriteDuration(std::int64_t id, std::int32_t seconds, std::optional<SqliteError>& failure)
+{
+    PersistDuration(id, seconds, failure);
+    if (m_growing && m_growing->Id == id) {
+        m_savedLength = seconds;
+        m_growing->DurationSec = seconds;
+        if (m_window) {
+            m_window->Replace(*m_growing);
+        }
+    } else if (m_window) {
+        if (std::optional<ActivityEvent> kept = m_window->Find(id)) {
+            m_window->Replace(kept->WithDuration(seconds));
+        }
+    }
+}
+
+void ActivityEventStore::PersistInsert(const ActivityEvent& event, std::optional<SqliteError>& failure)
+{
+    const bool wasSaved = FullySaved();
+    if (!TryDrainQueue()) {
+        m_unsavedRows.push_back(event);
+        return;
+    }
+    try {
+        Insert(event);
+    } catch (const SqliteError& error) {
+        m_unsavedRows.push_back(event);
+        if (wasSaved) {
+            failure = error;
+        }
+    }
+}
+
+void ActivityEventStore::PersistDuration(std::int64_t id, std::int32_t seconds, std::optional<SqliteError>& failure)
+{
+    const bool wasSaved = FullySaved();
+    std::optional<SqliteError> ownFailure;
+    if (TryDrainQueue()) {
+        try {
+            Update(id, seconds);
+            return;
+        } catch (const SqliteError& error) {
+            ownFailure = error;
+        }
+    }
+    const auto row
+        = std::find_if(m_unsavedRows.begin(), m_unsavedRows.end(), [id](const ActivityEvent& e) { return e.Id == id; });
+    if (row != m_unsavedRows.end()) {
+        row->DurationSec = seconds; // its later INSERT carries the new length
+    } else {
+        m_unsavedDurations[id] = seconds;
+    }
+    if (wasSaved && ownFailure) {
+        failure = ownFailure;
+    }
+}
+
+bool ActivityEventStore::TryDrainQueue()
+{
+    std::size_t inserted = 0;
+    try {
+        for (; inserted < m_unsavedRows.size(); ++inserted) {
+            Insert(m_unsavedRows[inserted]);
+        }
+    } catch (const SqliteError&) {
+    }
+    m_unsavedRows.erase(m_unsavedRows.begin(), m_unsavedRows.begin() + static_cast<std::ptrdiff_t>(inserted));
+    if (!m_unsavedRows.empty()) {
+        return false;
+    }
+    for (auto it = m_unsavedDurations.begin(); it != m_unsavedDurations.end();) {
+        try {
+            Update(it->first, it->second);
+        } catch (const SqliteError&) {
+            return false;
+        }
+        it = m_unsavedDurations.erase(it);
+    }
+    return true;
+}
+
+void ActivityEventStore::Insert(const ActivityEvent& event)
+{
+    m_database.Execute(QStringLiteral("INSERT INTO activity_event\n"
+                                      "(id, start_ts, duration_sec, app, title, activity_state)\n"
+                                      "VALUES ($id, $start, $dur, $app, $title, $state);"),
+        SqliteParams()
+            .Add("$id", event.Id)
+            .Add("$start", event.StartTs)
+            .Add("$dur", event.DurationSec)
+            .Add("$app", event.App)
+            .Add("$title", event.Title)
+            .Add("$state", activityStateName(event.State)));
+}
+
+void ActivityEventStore::Update(std::int64_t id, std::int32_t seconds)
+{
+    // An id that is not on disk changes nothing, which counts as success.
+    m_database.Execute(QStringLiteral("UPDATE activity_event SET duration_sec = $dur WHERE id = $id;"),
+        SqliteParams().Add("$dur", seconds).Add("$id", id));
+}
+
+void ActivityEventStore::ReportAfterUnlock(
+    std::unique_lock<std::mutex>& lock, const std::optional<SqliteError>& failure)
+{
+    lock.unlock();
+    if (failure) {
+        m_database.ReportSaveFailure(*failure);
+    }
+}
+
+// ---- window -------------------------------------------------------------------------------------------
+
+void ActivityEventStore::KeepInMemoryFrom(std::int64_t start)
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_window && start >= m_window->From()) {
+        m_window->Advance(start);
+    } else {
+        const Condition reaches = [start](const ActivityEvent& e) { return RecentEvents::Reaches(e, start); };
+        std::vector<ActivityEvent> rows = Patch(
+            QueryRows(kColumns + QStringLiteral(" FROM activity_event WHERE start_ts >= $h OR end_ts > $h;"), start),
+            reaches);
+        const auto maxId = [this](const QString& text, const SqliteParams& params) {
+            return m_database
+                .QueryOne<std::int64_t>(text, params, [](const SqliteStatement& row) { return row.Int64(0); })
+                .value_or(0);
+        };
+        std::int64_t floorId = maxId(
+            QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM activity_event WHERE start_ts < $h AND end_ts <= $h;"),
+            SqliteParams().Add("$h", start));
+        // Unsaved stretches that end before the window count for the floor as their rows on disk would.
+        for (const ActivityEvent& unsaved : m_unsavedRows) {
+            if (!RecentEvents::Reaches(unsaved, start)) {
+                floorId = std::max(floorId, unsaved.Id);
+            }
+        }
+        const std::int64_t newestId = std::max(
+            maxId(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM activity_event;"), SqliteParams()), m_lastId);
+        std::sort(rows.begin(), rows.end(), [](const ActivityEvent& a, const ActivityEvent& b) {
+            return a.StartTs != b.StartTs ? a.StartTs < b.StartTs : a.Id < b.Id;
+        });
+        m_window.emplace(start, std::move(rows), floorId, newestId);
+    }
+    if (m_growing) {
+        m_window->Keep(*m_growing);
+    }
+}
+
+// ---- reading ------------------------------------------------------------------------------------------
+
+std::vector<ActivityEvent> ActivityEventStore::QueryRows(const QString& text, std::optional<std::int64_t> value) const
+{
+    SqliteParams params;
+    if (value) {
+        params.Add("$h", *value);
+    }
+    return m_database.Query<ActivityEvent>(text, params, &ActivityEventStore::ReadRow);
+}
+
+std::vector<ActivityEvent> ActivityEventStore::Patch(std::vector<ActivityEvent> rows, const Condition& condition) const
+{
+    if (!m_unsavedRows.empty() || m_growing) {
+        std::unordered_set<std::int64_t> ids;
+        for (const ActivityEvent& row : rows) {
+            ids.insert(row.Id);
+        }
+        for (const ActivityEvent& unsaved : m_unsavedRows) {
+            if (ids.insert(unsaved.Id).second) {
+                rows.push_back(unsaved);
+            }
+        }
+        // The growing stretch may reach the range only by its length in memory.
+        if (m_growing && ids.insert(m_growing->Id).second) {
+            rows.push_back(*m_growing);
+        }
+    }
+    for (ActivityEvent& row : rows) {
+        if (m_growing && row.Id == m_growing->Id) {
+            row.DurationSec = m_growing->DurationSec;
+        } else if (const auto it = m_unsavedDurations.find(row.Id); it != m_unsavedDurations.end()) {
+            row.DurationSec = it->second;
+        }
+    }
+    // Judged by the lengths in memory, which are the truth.
+    std::erase_if(rows, [&](const ActivityEvent& row) { return !condition(row); });
+    return rows;
+}
+
+std::vector<ActivityEvent> ActivityEventStore::GetOverlapping(std::int64_t start, std::int64_t end)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_window && start >= m_window->From()) {
+            return m_window->Overlapping(start, end);
+        }
+    }
+    SqliteParams params;
+    params.Add("$start", start).Add("$end", end);
+    std::vector<ActivityEvent> rows = m_database.Query<ActivityEvent>(kColumns
+            + QStringLiteral("\nFROM activity_event INDEXED BY ix_activity_event_end\n"
+                             "WHERE end_ts > $start AND start_ts < $end\n"
+                             "ORDER BY start_ts;"),
+        params, &ActivityEventStore::ReadRow);
+    const std::lock_guard lock(m_mutex);
+    rows = Patch(std::move(rows), [start, end](const ActivityEvent& e) {
+        return e.StartTs < end && e.StartTs + static_cast<std::int64_t>(e.DurationSec) > start;
+    });
+    std::stable_sort(rows.begin(), rows.end(), ByStart);
+    return rows;
+}
+
+std::vector<ActivityEvent> ActivityEventStore::GetAfter(std::int64_t id)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_window && id >= m_window->FloorId()) {
+            return m_window->After(id);
+        }
+    }
+    std::vector<ActivityEvent> rows
+        = m_database.Query<ActivityEvent>(kColumns + QStringLiteral(" FROM activity_event WHERE id > $id ORDER BY id;"),
+            SqliteParams().Add("$id", id), &ActivityEventStore::ReadRow);
+    const std::lock_guard lock(m_mutex);
+    rows = Patch(std::move(rows), [id](const ActivityEvent& e) { return e.Id > id; });
+    std::stable_sort(rows.begin(), rows.end(), ById);
+    return rows;
+}
+
+std::int64_t ActivityEventStore::NewestId()
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_window) {
+        return std::max(m_window->NewestId(), m_lastId);
+    }
+    const std::int64_t onDisk
+        = m_database
+              .QueryOne<std::int64_t>(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM activity_event;"),
+                  SqliteParams(), [](const SqliteStatement& row) { return row.Int64(0); })
+              .value_or(0);
+    return std::max(onDisk, m_lastId);
+}
+
+std::optional<ActivityEvent> ActivityEventStore::GetEdge(bool last)
+{
+    std::vector<ActivityEvent> rows = QueryRows(kColumns
+            + (last ? QStringLiteral(" FROM activity_event ORDER BY start_ts DESC, id DESC LIMIT 1;")
+                    : QStringLiteral(" FROM activity_event ORDER BY start_ts ASC, id ASC LIMIT 1;")),
+        std::nullopt);
+    const std::lock_guard lock(m_mutex);
+    rows = Patch(std::move(rows), [](const ActivityEvent&) { return true; });
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    const auto before = [](const ActivityEvent& a, const ActivityEvent& b) {
+        return a.StartTs != b.StartTs ? a.StartTs < b.StartTs : a.Id < b.Id;
+    };
+    return last ? *std::max_element(rows.begin(), rows.end(), before)
+                : *std::min_element(rows.begin(), rows.end(), before);
+}
+
+std::optional<ActivityEvent> ActivityEventStore::GetLast()
+{
+    return GetEdge(true);
+}
+
+std::optional<ActivityEvent> ActivityEventStore::GetFirst()
+{
+    return GetEdge(false);
+}
+
+std::optional<std::int64_t> ActivityEventStore::GrowingId()
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_growing) {
+        return m_growing->Id;
+    }
+    return std::nullopt;
+}
+
+} // namespace qv

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "storage/IActivityEventStore.h"
+#include "storage/RecentEvents.h"
+#include "storage/SqliteError.h"
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace qv {
+
+class AppDatabase;
+class SqliteStatement;
+
+// The activity_event rows. The growing stretch is lengthened in memory and written only when the
+// timeline writer asks and when it closes. A row or duration whose write fails stays in memory, every
+// read shows it, and every later write first retries all of it in order; SaveFailed is raised once
+// each time the store goes from fully saved to not. Ids are handed out by the store, so a stretch has
+// its id even when its row cannot be written.
+//
+// Thread-safe. Writes hold the store's lock while they talk to the disk; reads that go to the disk run
+// their query outside the lock and merge the unsaved state under it.
+class ActivityEventStore final : public IActivityEventStore {
+public:
+    explicit ActivityEventStore(AppDatabase& database);
+
+    std::int64_t Open(ActivityEvent& event) override;
+    void Extend(std::int64_t id, std::int32_t seconds) override;
+    void UpdateDuration(std::int64_t id, std::int32_t seconds) override;
+    void Close(std::int64_t id, std::int32_t seconds) override;
+    void KeepInMemoryFrom(std::int64_t start) override;
+
+    std::vector<ActivityEvent> GetOverlapping(std::int64_t start, std::int64_t end) override;
+    std::vector<ActivityEvent> GetAfter(std::int64_t id) override;
+    std::int64_t NewestId() override;
+    std::optional<ActivityEvent> GetLast() override;
+    std::optional<ActivityEvent> GetFirst() override;
+    std::optional<std::int64_t> GrowingId() override;
+
+    // Reads one row of "id, start_ts, duration_sec, app, title, activity_state". Throws
+    // std::runtime_error for a state that is no ActivityState member.
+    static ActivityEvent ReadRow(const SqliteStatement& row);
+
+private:
+    using Condition = std::function<bool(const ActivityEvent&)>;
+
+    // All of these run under m_mutex. A failure to report is kept in *failure and raised by the caller
+    // after the lock is released.
+    std::int64_t NextId();
+    void WriteDuration(std::int64_t id, std::int32_t seconds, std::optional<SqliteError>& failure);
+    void PersistInsert(const ActivityEvent& event, std::optional<SqliteError>& failure);
+    void PersistDuration(std::int64_t id, std::int32_t seconds, std::optional<SqliteError>& failure);
+    bool TryDrainQueue();
+    bool FullySaved() const { return m_unsavedRows.empty() && m_unsavedDurations.empty(); }
+    void Insert(const ActivityEvent& event);
+    void Update(std::int64_t id, std::int32_t seconds);
+    // Merges the unsaved rows, the growing stretch and the unsaved durations into rows read from disk;
+    // keeps the rows that meet the condition with their in-memory lengths.
+    std::vector<ActivityEvent> Patch(std::vector<ActivityEvent> rows, const Condition& condition) const;
+    std::vector<ActivityEvent> QueryRows(const QString& text, std::optional<std::int64_t> value) const;
+    std::optional<ActivityEvent> GetEdge(bool last);
+    void ReportAfterUnlock(std::unique_lock<std::mutex>& lock, const std::optional<SqliteError>& failure);
+
+    AppDatabase& m_database;
+    mutable std::mutex m_mutex; // guards every member below
+    std::vector<ActivityEvent> m_unsavedRows; // oldest first
+    std::map<std::int64_t, std::int32_t> m_unsavedDurations;
+    std::optional<RecentEvents> m_window;
+    std::optional<ActivityEvent> m_growing;
+    std::int32_t m_savedLength = 0; // the growing stretch's duration as last written or queued
+    std::int64_t m_lastId = 0;
+    bool m_lastIdSet = false;
+};
+
+} // namespace qv
