@@ -3,7 +3,6 @@
 #include "storage/SchemaMigrator.h"
 
 #include <QFile>
-
 #include <array>
 #include <stdexcept>
 
@@ -88,10 +87,9 @@ QString AppDatabase::MoveDamagedFilesAside(const QString& dbPath, const QDateTim
     auto move = [](const QString& from, const QString& to) {
         QFile file(from);
         if (QFile::exists(to) || !file.rename(to)) {
-            throw std::runtime_error(
-                QString(QStringLiteral("cannot move ") + from + QStringLiteral(" to ") + to + QStringLiteral(": ")
-                    + file.errorString())
-                    .toStdString());
+            throw std::runtime_error(QString(QStringLiteral("cannot move ") + from + QStringLiteral(" to ") + to
+                + QStringLiteral(": ") + file.errorString())
+                                         .toStdString());
         }
     };
     move(dbPath, target);
@@ -112,9 +110,9 @@ QString AppDatabase::GetSetting(const QString& key)
             return it->value_or(QString());
         }
     }
-    const std::optional<QString> stored = QueryOne<QString>(QStringLiteral("SELECT value FROM setting WHERE key = $k;"),
-        SqliteParams().Add("$k", key),
-        [](const SqliteStatement& row) { return row.IsText(0) ? row.Text(0) : QString(); });
+    const std::optional<QString> stored
+        = QueryOne<QString>(QStringLiteral("SELECT value FROM setting WHERE key = $k;"), SqliteParams().Add("$k", key),
+            [](const SqliteStatement& row) { return row.IsText(0) ? row.Text(0) : QString(); });
     std::optional<QString> value;
     if (stored && !stored->isNull()) {
         value = *stored;

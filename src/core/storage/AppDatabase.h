@@ -9,7 +9,6 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
-
 #include <mutex>
 #include <optional>
 #include <vector>

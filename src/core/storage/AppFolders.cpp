@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
-
 #include <mutex>
 #include <stdexcept>
 
@@ -30,7 +29,10 @@ AppFolders::Roots roots()
     return g_roots;
 }
 
-[[noreturn]] void fail(const QString& message) { throw std::runtime_error(message.toStdString()); }
+[[noreturn]] void fail(const QString& message)
+{
+    throw std::runtime_error(message.toStdString());
+}
 } // namespace
 
 QString AppFolders::ProgramFolder()
@@ -73,7 +75,10 @@ QString AppFolders::TempFolder()
 #endif
 }
 
-QString AppFolders::AppDataFolder() { return QDir(RoamingFolder()).filePath(QStringLiteral("Quintavel")); }
+QString AppFolders::AppDataFolder()
+{
+    return QDir(RoamingFolder()).filePath(QStringLiteral("Quintavel"));
+}
 
 QString AppFolders::ScratchDbPath()
 {
@@ -134,7 +139,7 @@ void AppFolders::RequirePrivateFolder(const QString& path)
     if (fd < 0) {
         fail(QStringLiteral("refusing folder ") + absolute + QStringLiteral(": not a plain folder"));
     }
-    struct stat info {};
+    struct stat info { };
     const bool statOk = ::fstat(fd, &info) == 0;
     const bool ours = statOk && info.st_uid == ::geteuid();
     const bool privateNow = ours && ((info.st_mode & 07777) == S_IRWXU || ::fchmod(fd, S_IRWXU) == 0);

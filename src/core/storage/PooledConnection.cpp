@@ -7,15 +7,18 @@
 
 namespace qv {
 
-PooledConnection::PooledConnection(std::shared_ptr<SqliteConnectionPool> pool,
-    std::unique_ptr<SqliteConnection> connection, std::uint64_t generation)
+PooledConnection::PooledConnection(
+    std::shared_ptr<SqliteConnectionPool> pool, std::unique_ptr<SqliteConnection> connection, std::uint64_t generation)
     : m_pool(std::move(pool))
     , m_connection(std::move(connection))
     , m_generation(generation)
 {
 }
 
-PooledConnection::~PooledConnection() { Release(); }
+PooledConnection::~PooledConnection()
+{
+    Release();
+}
 
 PooledConnection::PooledConnection(PooledConnection&& other) noexcept
     : m_pool(std::move(other.m_pool))
@@ -35,7 +38,10 @@ PooledConnection& PooledConnection::operator=(PooledConnection&& other) noexcept
     return *this;
 }
 
-void PooledConnection::Discard() noexcept { m_connection.reset(); }
+void PooledConnection::Discard() noexcept
+{
+    m_connection.reset();
+}
 
 void PooledConnection::Release() noexcept
 {

@@ -11,7 +11,10 @@ namespace qv {
 
 namespace {
 // The white space a stored integer may carry: tab, line breaks, vertical tab, form feed and space.
-bool isNumberSpace(QChar c) { return c == QLatin1Char(' ') || (c.unicode() >= 0x09 && c.unicode() <= 0x0D); }
+bool isNumberSpace(QChar c)
+{
+    return c == QLatin1Char(' ') || (c.unicode() >= 0x09 && c.unicode() <= 0x0D);
+}
 } // namespace
 
 SettingsTable::SettingsTable(AppDatabase& database)
@@ -65,53 +68,110 @@ int SettingsTable::ReadClampedInt(const QString& key, int fallback, int min, int
     return std::clamp(ReadInt(key, fallback), min, max);
 }
 
-bool SettingsTable::ReadBool(const QString& key) const { return m_database.GetSetting(key) == QLatin1String("1"); }
+bool SettingsTable::ReadBool(const QString& key) const
+{
+    return m_database.GetSetting(key) == QLatin1String("1");
+}
 
-QDate SettingsTable::ReadDay(const QString& key) const { return DayKey::TryParse(m_database.GetSetting(key)); }
+QDate SettingsTable::ReadDay(const QString& key) const
+{
+    return DayKey::TryParse(m_database.GetSetting(key));
+}
 
-void SettingsTable::WriteInt(const QString& key, int value) { m_database.SetSetting(key, QString::number(value)); }
+void SettingsTable::WriteInt(const QString& key, int value)
+{
+    m_database.SetSetting(key, QString::number(value));
+}
 
 void SettingsTable::WriteBool(const QString& key, bool value)
 {
     m_database.SetSetting(key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void SettingsTable::WriteDay(const QString& key, const QDate& day) { m_database.SetSetting(key, DayKey::Of(day)); }
+void SettingsTable::WriteDay(const QString& key, const QDate& day)
+{
+    m_database.SetSetting(key, DayKey::Of(day));
+}
 
-int SettingsTable::PollIntervalSec() const { return ReadClampedInt(SettingKeys::PollIntervalSec, 4, 1, 10); }
+int SettingsTable::PollIntervalSec() const
+{
+    return ReadClampedInt(SettingKeys::PollIntervalSec, 4, 1, 10);
+}
 
-int SettingsTable::IdleThresholdSec() const { return std::max(ReadInt(SettingKeys::IdleThresholdSec, 120), 10); }
+int SettingsTable::IdleThresholdSec() const
+{
+    return std::max(ReadInt(SettingKeys::IdleThresholdSec, 120), 10);
+}
 
-void SettingsTable::SetIdleThresholdSec(int seconds) { WriteInt(SettingKeys::IdleThresholdSec, seconds); }
+void SettingsTable::SetIdleThresholdSec(int seconds)
+{
+    WriteInt(SettingKeys::IdleThresholdSec, seconds);
+}
 
-int SettingsTable::LoosenDelaySec() const { return ReadInt(SettingKeys::LoosenDelaySec, 60); }
+int SettingsTable::LoosenDelaySec() const
+{
+    return ReadInt(SettingKeys::LoosenDelaySec, 60);
+}
 
-bool SettingsTable::EmergencyBypass() const { return ReadBool(SettingKeys::EmergencyBypass); }
+bool SettingsTable::EmergencyBypass() const
+{
+    return ReadBool(SettingKeys::EmergencyBypass);
+}
 
-void SettingsTable::SetEmergencyBypass(bool on) { WriteBool(SettingKeys::EmergencyBypass, on); }
+void SettingsTable::SetEmergencyBypass(bool on)
+{
+    WriteBool(SettingKeys::EmergencyBypass, on);
+}
 
-int SettingsTable::EmergencyBypassMax() const { return ReadClampedInt(SettingKeys::EmergencyBypassMax, 1, 0, 3); }
+int SettingsTable::EmergencyBypassMax() const
+{
+    return ReadClampedInt(SettingKeys::EmergencyBypassMax, 1, 0, 3);
+}
 
 void SettingsTable::SetEmergencyBypassMax(int count)
 {
     WriteInt(SettingKeys::EmergencyBypassMax, std::clamp(count, 0, 3));
 }
 
-int SettingsTable::EmergencyBypassUsed() const { return ReadInt(SettingKeys::EmergencyBypassUsed, 0); }
+int SettingsTable::EmergencyBypassUsed() const
+{
+    return ReadInt(SettingKeys::EmergencyBypassUsed, 0);
+}
 
-void SettingsTable::SetEmergencyBypassUsed(int count) { WriteInt(SettingKeys::EmergencyBypassUsed, count); }
+void SettingsTable::SetEmergencyBypassUsed(int count)
+{
+    WriteInt(SettingKeys::EmergencyBypassUsed, count);
+}
 
-QDate SettingsTable::EmergencyBypassUsedDay() const { return ReadDay(SettingKeys::EmergencyBypassUsedDay); }
+QDate SettingsTable::EmergencyBypassUsedDay() const
+{
+    return ReadDay(SettingKeys::EmergencyBypassUsedDay);
+}
 
-void SettingsTable::SetEmergencyBypassUsedDay(const QDate& day) { WriteDay(SettingKeys::EmergencyBypassUsedDay, day); }
+void SettingsTable::SetEmergencyBypassUsedDay(const QDate& day)
+{
+    WriteDay(SettingKeys::EmergencyBypassUsedDay, day);
+}
 
-int SettingsTable::PauseLengthMin() const { return ReadClampedInt(SettingKeys::PauseLengthMin, 15, 1, 30); }
+int SettingsTable::PauseLengthMin() const
+{
+    return ReadClampedInt(SettingKeys::PauseLengthMin, 15, 1, 30);
+}
 
-void SettingsTable::SetPauseLengthMin(int minutes) { WriteInt(SettingKeys::PauseLengthMin, std::clamp(minutes, 1, 30)); }
+void SettingsTable::SetPauseLengthMin(int minutes)
+{
+    WriteInt(SettingKeys::PauseLengthMin, std::clamp(minutes, 1, 30));
+}
 
-bool SettingsTable::SettingsLocked() const { return ReadBool(SettingKeys::SettingsLocked); }
+bool SettingsTable::SettingsLocked() const
+{
+    return ReadBool(SettingKeys::SettingsLocked);
+}
 
-void SettingsTable::SetSettingsLocked(bool locked) { WriteBool(SettingKeys::SettingsLocked, locked); }
+void SettingsTable::SetSettingsLocked(bool locked)
+{
+    WriteBool(SettingKeys::SettingsLocked, locked);
+}
 
 QString SettingsTable::LastPage() const
 {
@@ -124,9 +184,15 @@ void SettingsTable::SetLastPage(const QString& page)
     m_database.SetSetting(SettingKeys::LastPage, page.isNull() ? QStringLiteral("") : page);
 }
 
-QDate SettingsTable::SnoozeBudgetUsedDay() const { return ReadDay(SettingKeys::SnoozeBudgetUsedDay); }
+QDate SettingsTable::SnoozeBudgetUsedDay() const
+{
+    return ReadDay(SettingKeys::SnoozeBudgetUsedDay);
+}
 
-void SettingsTable::SetSnoozeBudgetUsedDay(const QDate& day) { WriteDay(SettingKeys::SnoozeBudgetUsedDay, day); }
+void SettingsTable::SetSnoozeBudgetUsedDay(const QDate& day)
+{
+    WriteDay(SettingKeys::SnoozeBudgetUsedDay, day);
+}
 
 std::optional<int> SettingsTable::WindowWidth() const
 {
@@ -146,12 +212,24 @@ void SettingsTable::SetWindowSize(int width, int height)
     WriteInt(SettingKeys::WindowHeight, height);
 }
 
-bool SettingsTable::AutostartDefaulted() const { return ReadBool(SettingKeys::AutostartDefaulted); }
+bool SettingsTable::AutostartDefaulted() const
+{
+    return ReadBool(SettingKeys::AutostartDefaulted);
+}
 
-void SettingsTable::SetAutostartDefaulted() { WriteBool(SettingKeys::AutostartDefaulted, true); }
+void SettingsTable::SetAutostartDefaulted()
+{
+    WriteBool(SettingKeys::AutostartDefaulted, true);
+}
 
-bool SettingsTable::SupportPromptDone() const { return ReadBool(SettingKeys::SupportPromptDone); }
+bool SettingsTable::SupportPromptDone() const
+{
+    return ReadBool(SettingKeys::SupportPromptDone);
+}
 
-void SettingsTable::SetSupportPromptDone() { WriteBool(SettingKeys::SupportPromptDone, true); }
+void SettingsTable::SetSupportPromptDone()
+{
+    WriteBool(SettingKeys::SupportPromptDone, true);
+}
 
 } // namespace qv

@@ -4,7 +4,6 @@
 #include "storage/SqliteParams.h"
 
 #include <sqlite3.h>
-
 #include <stdexcept>
 #include <utility>
 
@@ -13,7 +12,8 @@ namespace qv {
 namespace {
 [[noreturn]] void throwError(sqlite3* db, int rc)
 {
-    throw SqliteError(rc, db != nullptr ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc)));
+    throw SqliteError(
+        rc, db != nullptr ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc)));
 }
 } // namespace
 
@@ -21,10 +21,11 @@ SqliteConnection::SqliteConnection(const QString& path, std::chrono::millisecond
 {
     const QByteArray file = path.toUtf8();
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE,
-        nullptr);
+    const int rc = sqlite3_open_v2(
+        file.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, nullptr);
     if (rc != SQLITE_OK) {
-        const QString message = db != nullptr ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        const QString message
+            = db != nullptr ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(db);
         throw SqliteError(rc, message + QStringLiteral(" (") + path + QStringLiteral(")"));
     }
@@ -33,7 +34,10 @@ SqliteConnection::SqliteConnection(const QString& path, std::chrono::millisecond
     sqlite3_busy_timeout(m_db, static_cast<int>(busyTimeout.count()));
 }
 
-SqliteConnection::~SqliteConnection() { Close(); }
+SqliteConnection::~SqliteConnection()
+{
+    Close();
+}
 
 SqliteConnection::SqliteConnection(SqliteConnection&& other) noexcept
     : m_db(std::exchange(other.m_db, nullptr))
@@ -107,13 +111,25 @@ int SqliteConnection::Run(const QString& text, const SqliteParams& params, const
     return static_cast<int>(sqlite3_total_changes64(m_db) - changesBefore);
 }
 
-void SqliteConnection::Exec(const QString& text) { Run(text, SqliteParams()); }
+void SqliteConnection::Exec(const QString& text)
+{
+    Run(text, SqliteParams());
+}
 
-qint64 SqliteConnection::LastInsertRowId() const { return sqlite3_last_insert_rowid(m_db); }
+qint64 SqliteConnection::LastInsertRowId() const
+{
+    return sqlite3_last_insert_rowid(m_db);
+}
 
-bool SqliteConnection::InTransaction() const { return sqlite3_get_autocommit(m_db) == 0; }
+bool SqliteConnection::InTransaction() const
+{
+    return sqlite3_get_autocommit(m_db) == 0;
+}
 
-bool SqliteConnection::HasLiveStatements() const { return sqlite3_next_stmt(m_db, nullptr) != nullptr; }
+bool SqliteConnection::HasLiveStatements() const
+{
+    return sqlite3_next_stmt(m_db, nullptr) != nullptr;
+}
 
 void SqliteConnection::SetCheckpointOnClose(bool enabled)
 {

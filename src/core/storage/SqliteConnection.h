@@ -3,7 +3,6 @@
 #include "storage/SqliteStatement.h"
 
 #include <QString>
-
 #include <chrono>
 #include <functional>
 

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
 #include <array>
 #include <stdexcept>
 
@@ -19,7 +18,10 @@ namespace {
 const QString kDbFileName = QStringLiteral("data.db");
 constexpr std::array<const char*, 2> kSideSuffixes { "-wal", "-shm" };
 
-[[noreturn]] void fail(const QString& message) { throw std::runtime_error(message.toStdString()); }
+[[noreturn]] void fail(const QString& message)
+{
+    throw std::runtime_error(message.toStdString());
+}
 
 void removeIfPresent(const QString& path)
 {
@@ -47,9 +49,15 @@ SqliteConnectionFactory::SqliteConnectionFactory(const QString& dbPath)
     m_pool = std::make_shared<SqliteConnectionPool>(m_dbPath, BusyTimeout);
 }
 
-PooledConnection SqliteConnectionFactory::Open() const { return Open(true); }
+PooledConnection SqliteConnectionFactory::Open() const
+{
+    return Open(true);
+}
 
-PooledConnection SqliteConnectionFactory::OpenForCheck() const { return Open(false); }
+PooledConnection SqliteConnectionFactory::OpenForCheck() const
+{
+    return Open(false);
+}
 
 PooledConnection SqliteConnectionFactory::Open(bool checkpointOnClose) const
 {
@@ -67,9 +75,15 @@ PooledConnection SqliteConnectionFactory::Open(bool checkpointOnClose) const
     return connection;
 }
 
-void SqliteConnectionFactory::ClearPool() const { m_pool->Clear(); }
+void SqliteConnectionFactory::ClearPool() const
+{
+    m_pool->Clear();
+}
 
-void SqliteConnectionFactory::Exec(SqliteConnection& connection, const QString& text) { connection.Exec(text); }
+void SqliteConnectionFactory::Exec(SqliteConnection& connection, const QString& text)
+{
+    connection.Exec(text);
+}
 
 QString SqliteConnectionFactory::PortableDbPath(const QString& programFolder)
 {
@@ -89,7 +103,10 @@ QString SqliteConnectionFactory::ResolveDbPath(const QString& programFolder, con
     return DefaultDbPath();
 }
 
-QString SqliteConnectionFactory::DefaultDbPath() { return QDir(AppFolders::AppDataFolder()).filePath(kDbFileName); }
+QString SqliteConnectionFactory::DefaultDbPath()
+{
+    return QDir(AppFolders::AppDataFolder()).filePath(kDbFileName);
+}
 
 QString SqliteConnectionFactory::PointerFilePath()
 {
@@ -122,7 +139,10 @@ void SqliteConnectionFactory::WritePointer(const QString& folder)
     }
 }
 
-void SqliteConnectionFactory::ClearPointer() { removeIfPresent(PointerFilePath()); }
+void SqliteConnectionFactory::ClearPointer()
+{
+    removeIfPresent(PointerFilePath());
+}
 
 void SqliteConnectionFactory::CopyDataFiles(const QString& sourceDbPath, const QString& targetFolder)
 {

@@ -3,7 +3,6 @@
 #include "storage/PooledConnection.h"
 
 #include <QString>
-
 #include <chrono>
 #include <memory>
 #include <optional>

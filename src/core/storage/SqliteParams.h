@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <optional>
 #include <type_traits>
 #include <variant>
@@ -19,8 +18,7 @@ public:
     SqliteParams() = default;
 
     template <typename T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-    SqliteParams& Add(const char* name, T value)
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) SqliteParams& Add(const char* name, T value)
     {
         return Set(name, Value(static_cast<qint64>(value)));
     }

@@ -4,7 +4,6 @@
 #include "storage/SqliteParams.h"
 
 #include <sqlite3.h>
-
 #include <stdexcept>
 #include <utility>
 
@@ -31,7 +30,10 @@ SqliteStatement::SqliteStatement(sqlite3* db, sqlite3_stmt* statement)
 {
 }
 
-SqliteStatement::~SqliteStatement() { Finalize(); }
+SqliteStatement::~SqliteStatement()
+{
+    Finalize();
+}
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
     : m_db(std::exchange(other.m_db, nullptr))
@@ -94,19 +96,40 @@ bool SqliteStatement::Step()
     throwError(m_db, rc);
 }
 
-void SqliteStatement::Reset() { sqlite3_reset(m_statement); }
+void SqliteStatement::Reset()
+{
+    sqlite3_reset(m_statement);
+}
 
-int SqliteStatement::ColumnCount() const { return sqlite3_column_count(m_statement); }
+int SqliteStatement::ColumnCount() const
+{
+    return sqlite3_column_count(m_statement);
+}
 
-bool SqliteStatement::IsNull(int column) const { return sqlite3_column_type(m_statement, column) == SQLITE_NULL; }
+bool SqliteStatement::IsNull(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
 
-bool SqliteStatement::IsText(int column) const { return sqlite3_column_type(m_statement, column) == SQLITE_TEXT; }
+bool SqliteStatement::IsText(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_TEXT;
+}
 
-qint64 SqliteStatement::Int64(int column) const { return sqlite3_column_int64(m_statement, column); }
+qint64 SqliteStatement::Int64(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
 
-int SqliteStatement::Int(int column) const { return sqlite3_column_int(m_statement, column); }
+int SqliteStatement::Int(int column) const
+{
+    return sqlite3_column_int(m_statement, column);
+}
 
-double SqliteStatement::Double(int column) const { return sqlite3_column_double(m_statement, column); }
+double SqliteStatement::Double(int column) const
+{
+    return sqlite3_column_double(m_statement, column);
+}
 
 QString SqliteStatement::Text(int column) const
 {

@@ -1,5 +1,4 @@
 #include "StorageFixture.h"
-
 #include "storage/AppFolders.h"
 #include "storage/SqliteConnection.h"
 #include "storage/SqliteConnectionFactory.h"
@@ -9,9 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
-
 #include <chrono>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,7 +36,7 @@ protected:
 
     static mode_t Mode(const QString& path)
     {
-        struct stat info {};
+        struct stat info { };
         EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
         return info.st_mode & 07777;
     }

@@ -1,5 +1,4 @@
 #include "StorageFixture.h"
-
 #include "storage/AppDatabase.h"
 #include "storage/SchemaMigrator.h"
 #include "storage/SqliteConnection.h"
@@ -7,7 +6,6 @@
 
 #include <QDateTime>
 #include <QRandomGenerator>
-
 #include <chrono>
 
 namespace qv {
@@ -33,11 +31,11 @@ public:
         {
             AppDatabase database(DbPath());
             database.Initialize();
-            for (int i = 0; i < 200; ++i) {
-                database.Execute(QStringLiteral("INSERT INTO activity_event(start_ts, duration_sec, app, title, "
-                                                "activity_state) VALUES ($s, 5, 'app.exe', $t, 'Active');"),
-                    SqliteParams().Add("$s", 1000 + i).Add("$t", QString(200, QLatin1Char('x'))));
-            }
+            database.Execute(
+                QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199) "
+                               "INSERT INTO activity_event(start_ts, duration_sec, app, title, activity_state) "
+                               "SELECT 1000 + i, 5, 'app.exe', $t, 'Active' FROM n;"),
+                SqliteParams().Add("$t", QString(200, QLatin1Char('x'))));
         }
         EXPECT_FALSE(QFile::exists(DbPath() + "-wal"));
         return ReadFile(DbPath());
@@ -71,11 +69,11 @@ TEST_F(Recovery, DamagedFileIsSetAsideWithItsSideFilesAndAFreshDatabaseStarts)
             [](Recovery& self) {
                 {
                     SqliteConnection raw(self.DbPath(), 0ms);
-                    raw.Exec(QStringLiteral("CREATE TABLE t (x TEXT);"));
-                    for (int i = 0; i < 200; ++i) {
-                        raw.Run(QStringLiteral("INSERT INTO t VALUES ($x);"),
-                            SqliteParams().Add("$x", QString(200, QLatin1Char('x'))));
-                    }
+                    raw.Run(
+                        QStringLiteral("CREATE TABLE t (x TEXT);"
+                                       "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199) "
+                                       "INSERT INTO t SELECT $x FROM n;"),
+                        SqliteParams().Add("$x", QString(200, QLatin1Char('x'))));
                 }
                 // The cell pointers of the table's first leaf point outside the page: the quick check
                 // answers with a list of problems rather than an error.

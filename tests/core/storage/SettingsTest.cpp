@@ -1,12 +1,10 @@
 #include "StorageFixture.h"
-
 #include "storage/AppDatabase.h"
 #include "storage/DayKey.h"
 #include "storage/SettingKeys.h"
 #include "storage/SettingsTable.h"
 
 #include <QLocale>
-
 #include <chrono>
 #include <functional>
 #include <vector>
@@ -118,11 +116,8 @@ TEST_F(Settings, StoredFormsReadWithDefaultsAndRanges)
         { SettingKeys::LoosenDelaySec, "1e3", loosen, 60 },
     };
     for (const Case& c : cases) {
-        // A fresh database per case: the cache is never invalidated within a run.
-        m_database.reset();
-        SqliteConnectionFactory::DeleteDataFiles(DbPath());
+        // A new database object per case, so that no cached value is read.
         m_database = std::make_unique<AppDatabase>(DbPath());
-        m_database->Initialize();
         SqliteConnection raw(DbPath(), 1000ms);
         raw.Run(QStringLiteral("DELETE FROM setting WHERE key = $k;"), SqliteParams().Add("$k", QString(c.key)));
         if (c.stored != nullptr) {

@@ -1,5 +1,4 @@
 #include "StorageFixture.h"
-
 #include "storage/SqliteConnection.h"
 #include "storage/SqliteConnectionPool.h"
 #include "storage/SqliteError.h"
@@ -67,12 +66,13 @@ TEST_F(SqliteLayer, MissingParameterIsAnErrorNotNull)
 TEST_F(SqliteLayer, ParameterKindsRoundTrip)
 {
     Db().Exec(QStringLiteral("CREATE TABLE v (i INTEGER, r REAL, s TEXT, n INTEGER, b INTEGER);"));
-    Db().Run(QStringLiteral("INSERT INTO v VALUES ($i, $r, $s, $n, $b);"), SqliteParams()
-                                                                                .Add("$i", qint64 { 1 } << 40)
-                                                                                .Add("$r", 2.5)
-                                                                                .Add("$s", QString())
-                                                                                .Add("$n", std::optional<qint64>())
-                                                                                .Add("$b", true));
+    Db().Run(QStringLiteral("INSERT INTO v VALUES ($i, $r, $s, $n, $b);"),
+        SqliteParams()
+            .Add("$i", qint64 { 1 } << 40)
+            .Add("$r", 2.5)
+            .Add("$s", QString())
+            .Add("$n", std::optional<qint64>())
+            .Add("$b", true));
     Db().Run(QStringLiteral("SELECT i, r, s, n, b FROM v;"), SqliteParams(), [](const SqliteStatement& row) {
         EXPECT_EQ(row.Int64(0), qint64 { 1 } << 40);
         EXPECT_EQ(row.Double(1), 2.5);
@@ -158,7 +158,9 @@ TEST_F(SqliteLayer, PoolReusesCleanConnectionsOnly)
     EXPECT_EQ(pool->IdleCount(), 1U);
     pool->Clear();
     EXPECT_EQ(pool->IdleCount(), 0U);
-    { PooledConnection gone = std::move(held); }
+    {
+        PooledConnection gone = std::move(held);
+    }
     EXPECT_EQ(pool->IdleCount(), 0U) << "a connection taken before Clear is closed when it comes back";
 }
 
