@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ICommand.h"
+
+#include <QFuture>
+#include <QString>
+#include <functional>
+
+namespace qv {
+
+// A command whose body returns a future. While a run is in progress the command cannot execute, so a
+// second click does not start a second run. A body that throws, or a future that fails, is logged with
+// the command's failure text and goes no further.
+class AsyncRelayCommand : public ICommand {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(bool isRunning READ isRunning NOTIFY canExecuteChanged)
+
+public:
+    using Body = std::function<QFuture<void>()>;
+
+    AsyncRelayCommand(QString failureText, Body body, QObject* parent = nullptr);
+
+    bool canExecute(const QVariant& parameter = QVariant()) const override;
+    void execute(const QVariant& parameter = QVariant()) override;
+
+    bool isRunning() const { return m_running; }
+
+private:
+    void finish(const QFuture<void>& future);
+
+    QString m_failureText;
+    Body m_body;
+    bool m_running = false;
+};
+
+} // namespace qv
