@@ -8,6 +8,9 @@
 
 #include <QStringList>
 
+#include <optional>
+#include <vector>
+
 namespace qv {
 
 namespace {
@@ -16,6 +19,47 @@ bool titleRegexMatches(const QString& pattern, const QString& title)
 {
     const std::shared_ptr<const CompiledRegex> regex = PatternMatcher::TitleRegexCache().Get(pattern);
     return regex && regex->SearchWithin(title, PatternMatcher::RegexTimeout) == CompiledRegex::Outcome::Match;
+}
+
+// What website matching needs to know of a title. Every website member of every rule asks about the
+// same title in turn, so each thread keeps the last title's reading instead of parsing it per member.
+struct TitleReading {
+    QString title;
+    bool read = false;
+    std::optional<QString> urlHost;
+    QStringList segments; // unread counts stripped
+    std::vector<std::optional<QString>> bareHosts; // per segment
+    std::optional<QString> knownHost; // of the known site nearest the end
+
+    void readFrom(const QString& text)
+    {
+        title = text;
+        read = true;
+        urlHost = BrowserTitle::UrlHost(text);
+        segments.clear();
+        bareHosts.clear();
+        knownHost.reset();
+        if (urlHost) {
+            return;
+        }
+        segments = BrowserTitle::Segments(text);
+        for (QString& segment : segments) {
+            segment = BrowserTitle::WithoutUnreadCount(segment);
+            bareHosts.push_back(BrowserTitle::BareHost(segment));
+        }
+        for (qsizetype i = segments.size() - 1; i >= 0 && !knownHost; --i) {
+            knownHost = KnownSites::HostOf(segments.at(i));
+        }
+    }
+};
+
+const TitleReading& readingOf(const QString& title)
+{
+    thread_local TitleReading last;
+    if (!last.read || last.title != title) {
+        last.readFrom(title);
+    }
+    return last;
 }
 
 } // namespace
@@ -53,30 +97,25 @@ bool PatternMatcher::WebsiteMatches(const QString& title, const QString& pattern
     if (siteHost.isEmpty()) {
         return false;
     }
-    if (const std::optional<QString> urlHost = BrowserTitle::UrlHost(title)) {
-        return HostMatches(*urlHost, siteHost);
+    const TitleReading& reading = readingOf(title);
+    if (reading.urlHost) {
+        return HostMatches(*reading.urlHost, siteHost);
     }
-    QStringList segments = BrowserTitle::Segments(title);
-    if (segments.isEmpty()) {
+    if (reading.segments.isEmpty()) {
         return false;
     }
-    for (QString& segment : segments) {
-        segment = BrowserTitle::WithoutUnreadCount(segment);
-    }
     // The known site nearest the end decides, match or not: the site's name follows the page title.
-    for (qsizetype i = segments.size() - 1; i >= 0; --i) {
-        if (const std::optional<QString> knownHost = KnownSites::HostOf(segments.at(i))) {
-            return HostMatches(*knownHost, siteHost);
-        }
+    if (reading.knownHost) {
+        return HostMatches(*reading.knownHost, siteHost);
     }
     const QString siteName = SiteName(siteHost);
-    for (qsizetype i = 0; i < segments.size(); ++i) {
-        const QString& segment = segments.at(i);
-        const std::optional<QString> bareHost = BrowserTitle::BareHost(segment);
+    const qsizetype count = reading.segments.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        const std::optional<QString>& bareHost = reading.bareHosts[static_cast<std::size_t>(i)];
         if (bareHost && HostMatches(*bareHost, siteHost)) {
             return true;
         }
-        if (i == segments.size() - 1 && equalsIgnoringCase(segment, siteName)) {
+        if (i == count - 1 && equalsIgnoringCase(reading.segments.at(i), siteName)) {
             return true;
         }
     }
