@@ -33,23 +33,23 @@ struct TitleReading {
 
     void readFrom(const QString& text)
     {
+        read = false; // until complete, should anything below throw
         title = text;
-        read = true;
         urlHost = BrowserTitle::UrlHost(text);
         segments.clear();
         bareHosts.clear();
         knownHost.reset();
-        if (urlHost) {
-            return;
+        if (!urlHost) {
+            segments = BrowserTitle::Segments(text);
+            for (QString& segment : segments) {
+                segment = BrowserTitle::WithoutUnreadCount(segment);
+                bareHosts.push_back(BrowserTitle::BareHost(segment));
+            }
+            for (qsizetype i = segments.size() - 1; i >= 0 && !knownHost; --i) {
+                knownHost = KnownSites::HostOf(segments.at(i));
+            }
         }
-        segments = BrowserTitle::Segments(text);
-        for (QString& segment : segments) {
-            segment = BrowserTitle::WithoutUnreadCount(segment);
-            bareHosts.push_back(BrowserTitle::BareHost(segment));
-        }
-        for (qsizetype i = segments.size() - 1; i >= 0 && !knownHost; --i) {
-            knownHost = KnownSites::HostOf(segments.at(i));
-        }
+        read = true;
     }
 };
 
