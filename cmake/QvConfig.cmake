@@ -32,6 +32,7 @@ function(qv_add_test_folder dir name)
     endif()
     add_executable(${name} ${_srcs})
     target_link_libraries(${name} PRIVATE qv_config GTest::gtest GTest::gmock GTest::gtest_main ${ARG_LIBS})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_compile_definitions(${name} PRIVATE QV_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
