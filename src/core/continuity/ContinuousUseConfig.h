@@ -1,0 +1,30 @@
+#pragma once
+
+#include "continuity/SessionAlertConfig.h"
+#include "storage/JsonTraits.h"
+
+namespace qv {
+
+// The setting "continuous_use_config": the nudge lane (a toast) and the break lane (a full-screen
+// warning), both off by default.
+struct ContinuousUseConfig {
+    SessionAlertConfig Nudge = Lane(15);
+    SessionAlertConfig FullScreen = Lane(30);
+
+    bool operator==(const ContinuousUseConfig&) const = default;
+
+private:
+    static SessionAlertConfig Lane(int thresholdMin)
+    {
+        SessionAlertConfig lane;
+        lane.ThresholdMin = thresholdMin;
+        return lane;
+    }
+};
+
+template <> struct JsonRecordTraits<ContinuousUseConfig> {
+    static constexpr bool isRecord = true;
+    static const JsonRecordInfo<ContinuousUseConfig>& info();
+};
+
+} // namespace qv
