@@ -1,0 +1,10 @@
+#include "storage/AuditFinding.h"
+
+namespace qv {
+
+QString AuditFinding::toString() const
+{
+    return QLatin1Char('[') + Code + QStringLiteral("] ") + Message;
+}
+
+} // namespace qv
