@@ -1,8 +1,20 @@
 #include "storage/SchemaMigrator.h"
 
+#include "common/MatchType.h"
+#include "guard/GuardGroup.h"
+#include "guard/GuardMember.h"
+#include "matching/PatternMatcher.h"
+#include "storage/DefaultRules.h"
 #include "storage/SqliteConnection.h"
 #include "storage/SqliteParams.h"
 #include "storage/SqliteTransaction.h"
+
+#include <QList>
+#include <QSet>
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace qv {
 
@@ -109,7 +121,10 @@ CREATE TABLE IF NOT EXISTS alert_log (
 CREATE INDEX IF NOT EXISTS ix_alert_log_ts ON alert_log(ts);
 )";
 
-void exec(SqliteConnection& connection, const char* text) { connection.Exec(QString::fromUtf8(text)); }
+void exec(SqliteConnection& connection, const char* text)
+{
+    connection.Exec(QString::fromUtf8(text));
+}
 
 } // namespace
 
@@ -141,7 +156,8 @@ void SchemaMigrator::Migrate(SqliteConnection& connection)
         AddActivityEndIndex(connection);
     }
     if (version < 10) {
-        exec(connection, "DELETE FROM setting WHERE key IN ('confession_text', 'settings_lock_sentence', 'focus_quotes');");
+        exec(connection,
+            "DELETE FROM setting WHERE key IN ('confession_text', 'settings_lock_sentence', 'focus_quotes');");
     }
     exec(connection, kAlertSchema);
     SetUserVersion(connection, CurrentVersion);
@@ -211,16 +227,130 @@ void SchemaMigrator::AddActivityEndIndex(SqliteConnection& connection)
 {
     if (!HasColumn(connection, QStringLiteral("activity_event"), QStringLiteral("end_ts"))) {
         exec(connection,
-            "ALTER TABLE activity_event ADD COLUMN end_ts INTEGER GENERATED ALWAYS AS (start_ts + duration_sec) VIRTUAL;");
+            "ALTER TABLE activity_event ADD COLUMN end_ts INTEGER GENERATED ALWAYS AS (start_ts + duration_sec) "
+            "VIRTUAL;");
     }
     exec(connection, "CREATE INDEX IF NOT EXISTS ix_activity_event_end ON activity_event(end_ts);");
 }
 
-void SchemaMigrator::MigrateToDefaultRules(SqliteConnection& /*connection*/)
+qint64 SchemaMigrator::InsertGroup(SqliteConnection& connection, const GuardGroup& group)
 {
-    // Filled in together with the starter rules.
+    qint64 id = 0;
+    connection.Run(QStringLiteral("INSERT INTO guard_group(name, color, enabled, sort_order, config_json)\n"
+                                  "VALUES ($n, $c, $e, $o, $j); SELECT last_insert_rowid();"),
+        SqliteParams()
+            .Add("$n", group.Name)
+            .Add("$c", group.Color)
+            .Add("$e", group.Enabled)
+            .Add("$o", group.SortOrder)
+            .Add("$j", group.Config.ToJson()),
+        [&](const SqliteStatement& row) { id = row.Int64(0); });
+    for (const GuardMember& member : group.Members) {
+        connection.Run(QStringLiteral("INSERT INTO guard_member(group_id, match_type, pattern) VALUES ($g, $t, $p);"),
+            SqliteParams().Add("$g", id).Add("$t", matchTypeName(member.MatchType)).Add("$p", member.Pattern));
+    }
+    return id;
 }
 
-qint64 SchemaMigrator::InsertGroup(SqliteConnection& /*connection*/, const GuardGroup& /*group*/) { return 0; }
+void SchemaMigrator::MigrateToDefaultRules(SqliteConnection& connection)
+{
+    struct OldRule {
+        qint64 id;
+        QString name;
+    };
+    std::vector<OldRule> oldRules;
+    connection.Run(
+        QStringLiteral("SELECT id, name FROM guard_group;"), SqliteParams(), [&](const SqliteStatement& row) {
+            oldRules.push_back({ row.Int64(0), row.Text(1) });
+        });
+    const bool legacy = oldRules.size() == 1 && oldRules.front().name == QLatin1String("Distractions");
+    if (!oldRules.empty() && !legacy) {
+        return; // the user's own rules stay as they are
+    }
+
+    QList<GuardGroup> rules = DefaultRules::Create();
+    for (GuardGroup& rule : rules) {
+        rule.Id = InsertGroup(connection, rule);
+    }
+    if (oldRules.empty()) {
+        return;
+    }
+
+    // The one rule of the oldest files becomes the starter rules, plus "Other" for what they lack.
+    const qint64 oldId = oldRules.front().id;
+    const auto memberKey = [](MatchType type, const QString& pattern) -> QString {
+        return matchTypeName(type) + QLatin1Char('|') + pattern.toLower();
+    };
+    QSet<QString> starterKeys;
+    for (const GuardGroup& rule : std::as_const(rules)) {
+        for (const GuardMember& member : rule.Members) {
+            starterKeys.insert(memberKey(member.MatchType, member.Pattern));
+        }
+    }
+    QList<GuardMember> leftovers;
+    connection.Run(QStringLiteral("SELECT match_type, pattern FROM guard_member WHERE group_id = $g;"),
+        SqliteParams().Add("$g", oldId), [&](const SqliteStatement& row) {
+            const std::optional<MatchType> type = parseMatchType(row.Text(0));
+            if (!type) {
+                return; // a member type no program version knows: dropped
+            }
+            GuardMember member;
+            member.MatchType = *type;
+            member.Pattern = row.Text(1);
+            if (!starterKeys.contains(memberKey(member.MatchType, member.Pattern))) {
+                leftovers.append(member);
+            }
+        });
+    if (!leftovers.isEmpty()) {
+        GuardGroup other;
+        other.Name = QStringLiteral("Other");
+        other.Color = QStringLiteral("#4B5563");
+        other.Enabled = true;
+        other.SortOrder = static_cast<int>(rules.size());
+        other.Members = leftovers;
+        other.Id = InsertGroup(connection, other);
+        rules.append(other);
+    }
+
+    struct Visit {
+        qint64 id;
+        QString target;
+    };
+    std::vector<Visit> visits;
+    connection.Run(QStringLiteral("SELECT id, target FROM guard_open WHERE group_id = $g;"),
+        SqliteParams().Add("$g", oldId), [&](const SqliteStatement& row) {
+            visits.push_back({ row.Int64(0), row.Text(1) });
+        });
+    const QString separator = QStringLiteral(" \u00B7 ");
+    for (const Visit& visit : visits) {
+        const qsizetype at = visit.target.indexOf(separator);
+        const QString app = at < 0 ? visit.target : visit.target.left(at);
+        const QString title = at < 0 ? QString() : visit.target.mid(at + separator.size());
+        const auto matches = [&](const GuardGroup& rule) {
+            return std::any_of(rule.Members.cbegin(), rule.Members.cend(), [&](const GuardMember& member) {
+                return PatternMatcher::IsMatch(member.MatchType, member.Pattern, app, title);
+            });
+        };
+        const GuardGroup* chosen = nullptr;
+        for (const GuardGroup& rule : std::as_const(rules)) {
+            if (rule.Enabled && matches(rule)) {
+                chosen = &rule;
+                break;
+            }
+        }
+        for (qsizetype i = 0; chosen == nullptr && i < rules.size(); ++i) {
+            if (matches(rules[i])) {
+                chosen = &rules[i];
+            }
+        }
+        if (chosen == nullptr) {
+            chosen = &rules.front();
+        }
+        connection.Run(QStringLiteral("UPDATE guard_open SET group_id = $n WHERE id = $id;"),
+            SqliteParams().Add("$n", chosen->Id).Add("$id", visit.id));
+    }
+    // The old members go with it by cascade; the re-pointed visits stay.
+    connection.Run(QStringLiteral("DELETE FROM guard_group WHERE id = $g;"), SqliteParams().Add("$g", oldId));
+}
 
 } // namespace qv
