@@ -1,0 +1,91 @@
+#include "usage/UsageAttribution.h"
+
+#include "common/RecordText.h"
+#include "matching/KnownBrowsers.h"
+#include "reporting/Format.h"
+#include "usage/UsageClassifier.h"
+
+#include <stdexcept>
+
+namespace qv {
+
+QString UsageAttribution::toString() const
+{
+    return RecordText(QStringLiteral("UsageAttribution"))
+        .add(QStringLiteral("App"), App.toString())
+        .add(QStringLiteral("Specific"), Specific.toString())
+        .add(QStringLiteral("Cover"), ruleCoverName(Cover))
+        .toString();
+}
+
+bool UsageAttribution::IsCounted(const ActivityEvent& e)
+{
+    return (e.State == ActivityState::Active || e.State == ActivityState::Passive)
+        && !UsageClassifier::IsSystemApp(e.App, e.Title);
+}
+
+bool UsageAttribution::IsCounted(const ActivityEvent* e)
+{
+    if (e == nullptr) {
+        throw std::invalid_argument("missing argument: e");
+    }
+    return IsCounted(*e);
+}
+
+std::optional<UsageAttribution> UsageAttribution::Of(const ActivityEvent& e, const UsageRules& rules)
+{
+    if (!IsCounted(e)) {
+        return std::nullopt;
+    }
+    const UsageItem app { .Kind = UsageKind::App, .Name = Format::FriendlyApp(e.App) };
+    UsageItem specific = app;
+    if (KnownBrowsers::Contains(e.App)) {
+        const std::optional<QString> site = UsageClassifier::SiteFromTitle(e.Title, rules.Sites.get());
+        if (!site || *site == QLatin1String(UsageClassifier::kOtherSites)) {
+            specific = UsageItem { .Kind = UsageKind::OtherPages, .Name = app.Name + QStringLiteral(" (other pages)") };
+        } else {
+            specific = UsageItem { .Kind = UsageKind::Website, .Name = *site };
+        }
+    }
+    const RuleCover cover = rules.Matcher ? rules.Matcher->CoverOf(e.App, e.Title) : RuleCover::None;
+    return UsageAttribution { .App = app, .Specific = specific, .Cover = cover };
+}
+
+std::optional<UsageAttribution> UsageAttribution::Of(const ActivityEvent* e, const UsageRules* rules)
+{
+    if (e == nullptr) {
+        throw std::invalid_argument("missing argument: e");
+    }
+    if (rules == nullptr) {
+        throw std::invalid_argument("missing argument: rules");
+    }
+    return Of(*e, *rules);
+}
+
+std::optional<UsageItem> UsageAttribution::In(const UsageAttribution& attribution, UsageFilter filter)
+{
+    switch (filter) {
+    case UsageFilter::Websites:
+        if (attribution.Specific.Kind == UsageKind::Website || attribution.Specific.Kind == UsageKind::OtherPages) {
+            return attribution.Specific;
+        }
+        return std::nullopt;
+    case UsageFilter::Apps:
+        return attribution.App;
+    case UsageFilter::RuleApps:
+        switch (attribution.Cover) {
+        case RuleCover::SomeWindows:
+            return attribution.Specific;
+        case RuleCover::WholeApp:
+            return attribution.App;
+        case RuleCover::None:
+            break;
+        }
+        return std::nullopt;
+    case UsageFilter::All:
+        break;
+    }
+    return attribution.Specific;
+}
+
+} // namespace qv

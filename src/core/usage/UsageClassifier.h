@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace qv {
+
+// Decides what a recorded app and title are: part of the system (never counted as use), and for a
+// browser which site the title shows. Static, pure and callable from any thread.
+class UsageClassifier {
+public:
+    UsageClassifier() = delete;
+
+    // The catch-all site of browser pages that name no site.
+    static constexpr const char* kOtherSites = "Other sites";
+
+    // Whether the stretch belongs to the system: the shell, the lock screen, the empty desktop, an
+    // unreadable process, and the desktop and switcher windows of "explorer.exe".
+    static bool IsSystemApp(const QString& app, const QString& title);
+
+    // The site of a browser title: a lower-case host, a site name as the title shows it, or
+    // "Other sites"; none for a blank title or an empty tab. ruleWebsites: the website patterns of
+    // all rules, or null when they are not to be consulted.
+    static std::optional<QString> SiteFromTitle(const QString& title, const QStringList* ruleWebsites = nullptr);
+};
+
+} // namespace qv
