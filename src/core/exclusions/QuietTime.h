@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/ActivitySample.h"
+#include "exclusions/ExclusionList.h"
+
+#include <QDateTime>
+#include <mutex>
+#include <optional>
+
+namespace qv {
+
+class AppDatabase;
+
+// Quiet time: while an excluded app or site is in front, and for 120 s after it was last seen, due
+// warnings and blocks are held back. One instance is shared by the rule engine (tick thread, inside
+// its lock) and the monitors (UI thread); it calls nothing outside itself but the pattern matcher and
+// the settings read. Every caller passes the same samples and the last-seen time only moves forward,
+// so all callers agree whatever order they call in.
+class QuietTime {
+public:
+    static constexpr int kHoldSec = 120;
+
+    // Loads the list from the setting "exclusions".
+    explicit QuietTime(AppDatabase& database);
+
+    // The setting's list: the starter list for a blank or unreadable value.
+    ExclusionList Load();
+    // Reloads the list (after the settings changed).
+    void Reload();
+
+    // Notes an excluded window in front, then answers whether quiet time holds at the sample's time:
+    // within 120 s (inclusive) after the last excluded sample, or earlier than it.
+    bool Holds(const ActivitySample& sample);
+
+private:
+    AppDatabase& m_database;
+    std::mutex m_mutex; // guards m_list and m_lastExcludedAt
+    ExclusionList m_list;
+    std::optional<QDateTime> m_lastExcludedAt; // never cleared
+};
+
+} // namespace qv
