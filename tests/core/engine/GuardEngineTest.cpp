@@ -1,0 +1,330 @@
+#include "EngineFixture.h"
+
+#include "storage/DayKey.h"
+#include "storage/SettingKeys.h"
+
+#include <gmock/gmock.h>
+
+namespace qv::testing {
+namespace {
+
+    using ::testing::ElementsAre;
+    using ::testing::IsEmpty;
+    using Lines = std::vector<std::string>;
+
+    const QString kVideo = QStringLiteral("video.exe");
+    const QString kZoom = QStringLiteral("Zoom.exe"); // one of the starter exclusions
+    const QString kEditor = QStringLiteral("editor.exe");
+
+    void toastWarning(GroupConfig& c) // first after 25 min, then every 15 min
+    {
+        c.WarnEnabled = true;
+        c.SetWarnAfterMin(25);
+        c.SetWarnRepeatMin(15);
+        c.WarnStyle = WarnStyle::Toast;
+    }
+    void pageWarning(GroupConfig& c)
+    {
+        toastWarning(c);
+        c.WarnStyle = WarnStyle::FullScreen;
+        c.WarnStaySec = 60;
+        c.WarnSnooze = SnoozeConfig(true, 5, 1);
+    }
+    void block30(GroupConfig& c)
+    {
+        c.RestrictEnabled = true;
+        c.RestrictAfterMinutes = 30;
+    }
+    void snoozableBlock30(GroupConfig& c)
+    {
+        block30(c);
+        c.RestrictSnooze = SnoozeConfig(true, 5, 1);
+    }
+
+    // One step of a script: use an app for a while, answer the last prompt, or pause the rules.
+    struct Step {
+        enum Kind { Use, AnswerWarn, AnswerBlock, Pause } kind;
+        QString app;
+        int seconds = 0;
+        PromptAnswer answer = PromptAnswer::Dismissed;
+    };
+    Step use(const QString& app, int seconds) { return { Step::Use, app, seconds }; }
+    Step answerWarn(PromptAnswer a) { return { Step::AnswerWarn, {}, 0, a }; }
+    Step answerBlock(PromptAnswer a) { return { Step::AnswerBlock, {}, 0, a }; }
+    Step pause(int minutes) { return { Step::Pause, {}, minutes }; }
+
+    struct Script {
+        const char* name;
+        std::vector<std::function<void(GroupConfig&)>> config;
+        std::vector<Step> steps;
+        Lines expected; // every event of the whole script, in order
+    };
+
+    // Samples come every 4 s and a session's first sample is not checked, so after using the app for
+    // N seconds the use counted is N - 4.
+    const Script kScripts[] = {
+        { "ToastWarningAndItsRepeats", { toastWarning }, { use(kVideo, 3304) },
+            { "warn V@1500 snooze=1", "warn V@2400 snooze=1", "warn V@3300 snooze=1" } },
+        { "BlockWhenAllowanceSpentStopsWarnings", { toastWarning, block30 }, { use(kVideo, 2600) },
+            { "warn V@1500 snooze=1", "block V AllowanceSpent@1800" } },
+        { "DismissedBlockReturns15sLater", { block30 },
+            { use(kVideo, 1804), answerBlock(PromptAnswer::Dismissed), use(kVideo, 40) },
+            { "block V AllowanceSpent@1800", "block V StillInUse@1816" } },
+        { "SnoozedBlockReturnsAfterSnoozeAndTheDaysSnoozesRunOut", { snoozableBlock30 },
+            { use(kVideo, 1804), answerBlock(PromptAnswer::Snoozed), use(kVideo, 304) },
+            { "block V AllowanceSpent@1800 snooze=1", "block V AllowanceSpent@2100 snooze=0" } },
+        { "DeferredBlockReturnsAfterFiveMinutes", { block30 },
+            { use(kVideo, 1804), answerBlock(PromptAnswer::Deferred), use(kVideo, 304) },
+            { "block V AllowanceSpent@1800", "block V BypassOver@2100" } },
+        { "PageWarningRepeatsUntilAnsweredThenWaitsARepeat", { pageWarning },
+            { use(kVideo, 1504), use(kVideo, 92), answerWarn(PromptAnswer::Dismissed), use(kVideo, 904) },
+            { "warn V@1500 snooze=1", "warn V@1592 snooze=1", "warn V@2492 snooze=1" } },
+        { "SnoozedWarningReturnsAfterSnoozeWithoutSnoozeLeft", { pageWarning },
+            { use(kVideo, 1504), answerWarn(PromptAnswer::Snoozed), use(kVideo, 304) },
+            { "warn V@1500 snooze=1", "warn V@1800 snooze=0" } },
+        { "PauseHoldsTheBlockUntilItEnds", { block30 }, { use(kVideo, 1600), pause(15), use(kVideo, 1200) },
+            { "block V AllowanceSpent@2496" } },
+        { "ExcludedAppHoldsTheWarningForQuietTime", { toastWarning },
+            { use(kVideo, 1496), use(kZoom, 8), use(kVideo, 200) }, { "warn V@1612 snooze=1" } },
+        { "QuietTimeNoLongerHoldsAnAnsweredBlock", { block30 },
+            { use(kVideo, 1804), answerBlock(PromptAnswer::Dismissed), use(kZoom, 8), use(kVideo, 8) },
+            { "block V AllowanceSpent@1800", "block V StillInUse@1804" } },
+        { "QuietTimeHoldsAFirstBlock", { block30 },
+            { use(kVideo, 1796), use(kZoom, 4), use(kVideo, 128) }, { "block V AllowanceSpent@1912" } },
+    };
+
+    class EngineScript : public EngineFixture, public ::testing::WithParamInterface<Script> { };
+
+    TEST_P(EngineScript, RaisesTheExpectedEvents)
+    {
+        const Script& script = GetParam();
+        const qint64 id = AddGroup(QStringLiteral("V"), kVideo, [&](GroupConfig& c) {
+            for (const auto& configure : script.config) {
+                configure(c);
+            }
+        });
+        for (const Step& step : script.steps) {
+            switch (step.kind) {
+            case Step::Use:
+                Use(step.app, step.seconds);
+                break;
+            case Step::AnswerWarn:
+                Engine().ContinueAfterWarning(id, step.answer);
+                break;
+            case Step::AnswerBlock:
+                Engine().ContinueAfterRestrict(id, step.answer);
+                break;
+            case Step::Pause:
+                Engine().QuickDisable(step.seconds);
+                break;
+            }
+        }
+        EXPECT_EQ(Log(), script.expected);
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Scripts, EngineScript, ::testing::ValuesIn(kScripts),
+        [](const ::testing::TestParamInfo<Script>& info) { return std::string(info.param.name); });
+
+    using GuardEngineTest = EngineFixture;
+
+    TEST_F(GuardEngineTest, FirstSampleOpensASessionWithoutAlertsEvenWhenTheAllowanceIsSpent)
+    {
+        const qint64 id = AddGroup(QStringLiteral("V"), kVideo, block30);
+        ActivityEvent earlier { .StartTs = Clock().GetUtcNow().toSecsSinceEpoch() - 4000,
+            .DurationSec = 1860,
+            .App = kVideo,
+            .Title = kVideo };
+        Store().Open(earlier);
+        Store().Close(earlier.Id, earlier.DurationSec);
+        EXPECT_THAT(Use(kVideo, 4), IsEmpty()); // only the open
+        EXPECT_EQ(Status(id).OpensToday, 1);
+        EXPECT_EQ(StatsChangedCount(), 1);
+        EXPECT_THAT(Use(kVideo, 4), ElementsAre("block V AllowanceSpent@1864"));
+    }
+
+    TEST_F(GuardEngineTest, SessionsOpenAfterAGapAndEndAfterTheGapAway)
+    {
+        const qint64 id = AddGroup(QStringLiteral("V"), kVideo, [](GroupConfig&) { });
+        Use(kVideo, 20);
+        EXPECT_EQ(Status(id).OpensToday, 1);
+        Tick(kVideo, ActivityState::Active, 120); // two samples 120 s apart: a gap
+        EXPECT_EQ(Status(id).OpensToday, 2);
+        EXPECT_EQ(StatsChangedCount(), 3); // opened, finished by the gap, opened again
+        Use(kEditor, 116);
+        EXPECT_EQ(StatsChangedCount(), 3); // still live: last seen 116 s ago
+        Use(kEditor, 4);
+        EXPECT_EQ(StatsChangedCount(), 4); // finished
+        const auto opens = Guard().GetOpens(QDate(2024, 3, 11), QDate(2024, 3, 11));
+        ASSERT_EQ(opens.size(), 2u);
+        EXPECT_EQ(opens[1].Target, QStringLiteral("video.exe · video.exe"));
+        EXPECT_EQ(opens[1].SessionSec, 86400);
+        EXPECT_EQ(opens[0].UsedSec, 16); // written when the session ended after the gap
+    }
+
+    TEST_F(GuardEngineTest, OwnWindowAppliesNoRuleAndEndsSessionsAway)
+    {
+        const qint64 id = AddGroup(QStringLiteral("V"), kVideo, [](GroupConfig& c) {
+            block30(c);
+            c.RestrictAfterMinutes = 1;
+        });
+        Use(kVideo, 40);
+        for (int i = 0; i < 31; ++i) {
+            Tick(kVideo, ActivityState::Active, 4, kOwnPid); // our own window, whatever its process name
+        }
+        EXPECT_THAT(Log(), IsEmpty());
+        EXPECT_EQ(StatsChangedCount(), 2); // opened, then finished after 120 s away
+        EXPECT_EQ(Status(id).OpensToday, 1);
+    }
+
+    TEST_F(GuardEngineTest, PauseOnceADayClampedAndLogged)
+    {
+        AddGroup(QStringLiteral("V"), kVideo, block30);
+        Engine().QuickDisable(45);
+        ASSERT_TRUE(Engine().DisabledUntil());
+        EXPECT_EQ(Clock().GetUtcNow().secsTo(*Engine().DisabledUntil()), 30 * 60);
+        EXPECT_TRUE(Engine().PauseUsedToday());
+        Engine().CancelQuickDisable();
+        EXPECT_FALSE(Engine().DisabledUntil());
+        Engine().QuickDisable(5); // the day's pause is used
+        EXPECT_FALSE(Engine().DisabledUntil());
+
+        AlertStore alerts(Db());
+        const auto entries = alerts.GetRecent(10);
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].Kind, AlertKind::Pause);
+        EXPECT_EQ(entries[0].Source, QStringLiteral("All rules"));
+        EXPECT_TRUE(entries[0].Message.startsWith(QStringLiteral("Paused for ")));
+
+        Clock().advance(std::chrono::hours(24)); // the next usage day may pause again, for at least 1 minute
+        Engine().QuickDisable(0);
+        ASSERT_TRUE(Engine().DisabledUntil());
+        EXPECT_EQ(Clock().GetUtcNow().secsTo(*Engine().DisabledUntil()), 60);
+    }
+
+    TEST_F(GuardEngineTest, ConfigEditHoldsTheGroupAndReaimsTheWarningAtTheNextRepeat)
+    {
+        const qint64 id = AddGroup(QStringLiteral("V"), kVideo, toastWarning);
+        Use(kVideo, 1494); // 1490 s used
+        EditGroup(id, [](GuardGroup& g) { g.Config.SetWarnAfterMin(20); }); // first warning now at 1200 s
+        EXPECT_THAT(Use(kVideo, 116), IsEmpty()); // held for 120 s
+        // Re-aimed at the use of the edit: 1200 + 900 = 2100.
+        EXPECT_THAT(Use(kVideo, 600), ElementsAre("warn V@2100 snooze=1"));
+    }
+
+    TEST_F(GuardEngineTest, MemberEditHoldsButKeepsTheScheduleSoADueWarningComesAfterTheHold)
+    {
+        const qint64 id = AddGroup(QStringLiteral("V"), kVideo, toastWarning);
+        Use(kVideo, 1400);
+        EditGroup(id, [](GuardGroup& g) {
+            g.Members.append(GuardMember { .MatchType = MatchType::AppExact, .Pattern = QStringLiteral("tv.exe") });
+        });
+        EXPECT_THAT(Use(kVideo, 116), IsEmpty()); // 1500 s reached during the hold
+        EXPECT_THAT(Use(kVideo, 4), ElementsAre("warn V@1516 snooze=1")); // the hold ended at this sample
+    }
+
+    TEST_F(GuardEngineTest, RenameNeitherHoldsNorResets)
+    {
+        const qint64 id = AddGroup(QStringLiteral("V"), kVideo, block30);
+        Use(kVideo, 1804);
+        Engine().ContinueAfterRestrict(id, PromptAnswer::Snoozed);
+        EditGroup(id, [](GuardGroup& g) { g.Name = QStringLiteral("W"); });
+        Use(kVideo, 304);
+        EXPECT_THAT(Log(), ElementsAre("block V AllowanceSpent@1800", "block W AllowanceSpent@2100"));
+    }
+
+    TEST_F(GuardEngineTest, ConfigEditBringsAnAnsweredBlockBackAfterTheHold)
+    {
+        const qint64 id = AddGroup(QStringLiteral("V"), kVideo, block30);
+        Use(kVideo, 1804);
+        Engine().ContinueAfterRestrict(id, PromptAnswer::Deferred);
+        EditGroup(id, [](GuardGroup& g) { g.Config.RestrictAfterMinutes = 29; });
+        EXPECT_THAT(Use(kVideo, 116), IsEmpty()); // held
+        EXPECT_THAT(Use(kVideo, 4), ElementsAre("block V AllowanceSpent@1920")); // fresh, at the hold's end
+    }
+
+    TEST_F(GuardEngineTest, DisabledRuleRaisesNothingButItsTimeIsCounted)
+    {
+        const qint64 id = AddGroup(QStringLiteral("V"), kVideo, block30, false);
+        EXPECT_THAT(Use(kVideo, 2000), IsEmpty());
+        const GroupStatus status = Status(id);
+        EXPECT_EQ(status.OpensToday, 0);
+        EXPECT_EQ(status.UsedSecToday, 1996);
+        EXPECT_FALSE(status.IsBlocked);
+    }
+
+    TEST_F(GuardEngineTest, TwoRulesMatchingOneWindowBothCountAndAlertInListOrder)
+    {
+        const qint64 a = AddGroup(QStringLiteral("A"), kVideo, toastWarning);
+        const qint64 b = AddGroup(QStringLiteral("B"), kVideo, block30);
+        EXPECT_THAT(Use(kVideo, 1804), ElementsAre("warn A@1500 snooze=1", "block B AllowanceSpent@1800"));
+        EXPECT_EQ(Used(a), 1800);
+        EXPECT_EQ(Used(b), 1800);
+        EXPECT_EQ(Status(a).OpensToday, 1);
+        EXPECT_EQ(Status(b).OpensToday, 1);
+    }
+
+    TEST_F(GuardEngineTest, DismissedBlockIsLoggedAsASkip)
+    {
+        const qint64 id = AddGroup(QStringLiteral("V"), kVideo, block30);
+        Use(kVideo, 1804);
+        Engine().ContinueAfterRestrict(id, PromptAnswer::Dismissed);
+        Engine().ContinueAfterRestrict(999, PromptAnswer::Dismissed); // unknown: nothing
+        EXPECT_EQ(Status(id).SkipsToday, 1);
+        const auto opens = Guard().GetOpens(QDate(2024, 3, 11), QDate(2024, 3, 11));
+        ASSERT_EQ(opens.size(), 2u);
+        EXPECT_EQ(opens[1].Outcome, OpenOutcome::Skipped);
+        EXPECT_EQ(opens[1].Reason, LimitReason::Blocked);
+        EXPECT_EQ(opens[1].Target, QStringLiteral("Restrict · V"));
+        EXPECT_TRUE(Status(id).IsBlocked);
+    }
+
+    TEST_F(GuardEngineTest, DayRollStartsTheCountAndTheSchedulesAfresh)
+    {
+        Clock().setUtcNow(QDateTime(QDate(2024, 3, 12), QTime(4, 20), QTimeZone("Europe/Berlin")));
+        const qint64 id = AddGroup(QStringLiteral("V"), kVideo, [](GroupConfig& c) {
+            block30(c);
+            c.RestrictAfterMinutes = 30;
+        });
+        EXPECT_THAT(Use(kVideo, 2404), ElementsAre("block V AllowanceSpent@1800")); // until 05:00:04
+        EXPECT_EQ(Status(id).OpensToday, 1); // the new day's session opened at 05:00:04
+        EXPECT_LT(Used(id), 10);
+        EXPECT_THAT(Use(kVideo, 1800), ElementsAre("block V AllowanceSpent@1800"));
+    }
+
+    TEST_F(GuardEngineTest, UpcomingListsNextMomentsAndLeavesOutADueBlockUntilPutOff)
+    {
+        const qint64 id = AddGroup(QStringLiteral("V"), kVideo, [](GroupConfig& c) {
+            toastWarning(c);
+            snoozableBlock30(c);
+        });
+        Use(kVideo, 604);
+        auto upcoming = Engine().GetUpcoming();
+        ASSERT_EQ(upcoming.size(), 1u);
+        EXPECT_EQ(upcoming[0].RuleId, id);
+        EXPECT_EQ(upcoming[0].Moment,
+            (UpcomingMoment { .Kind = UpcomingKind::Warning, .DoneSec = 600, .SpanSec = 1500, .ThenAtSec = 1800 }));
+        Use(kVideo, 1200);
+        EXPECT_THAT(Engine().GetUpcoming(), IsEmpty()); // blocked now
+        Engine().ContinueAfterRestrict(id, PromptAnswer::Snoozed);
+        Use(kVideo, 100);
+        upcoming = Engine().GetUpcoming();
+        ASSERT_EQ(upcoming.size(), 1u);
+        EXPECT_EQ(upcoming[0].Moment.Kind, UpcomingKind::Block);
+        EXPECT_EQ(upcoming[0].Moment.DoneSec, 100); // the put-off's progress
+        EXPECT_EQ(upcoming[0].Moment.SpanSec, 300);
+    }
+
+    TEST_F(GuardEngineTest, AHandlerErrorDoesNotSilenceTheOthers)
+    {
+        AddGroup(QStringLiteral("A"), kVideo, block30);
+        AddGroup(QStringLiteral("B"), kVideo, block30);
+        Use(kVideo, 1800);
+        auto failing = Engine().RestrictBlockRaised.subscribeScoped(
+            [](const RestrictBlock&) { throw std::runtime_error("listener failed"); });
+        Clock().advance(std::chrono::seconds(4));
+        EXPECT_THROW(Sample(kVideo), AggregateError);
+        EXPECT_THAT(Log(), ElementsAre("block A AllowanceSpent@1800", "block B AllowanceSpent@1800"));
+    }
+
+} // namespace
+} // namespace qv::testing
