@@ -1,0 +1,38 @@
+#pragma once
+
+#include "common/ActivityEvent.h"
+#include "common/TimeSpan.h"
+#include "reporting/DayWindow.h"
+#include "reporting/UsageDay.h"
+#include "reporting/UsageSlice.h"
+#include "reporting/UsageStretch.h"
+
+#include <QTimeZone>
+#include <cstdint>
+#include <vector>
+
+namespace qv {
+
+struct UsageRules;
+
+// Turns one usage day's events into its UsageDay: seconds per item and local clock hour in every view,
+// the sessions, and the first and last use. Pure; safe on any thread.
+class UsageDayBuilder {
+public:
+    UsageDayBuilder() = delete;
+
+    // The day of the window from the events (cut to the window and to its moment) under the rules.
+    static UsageDay Build(const DayWindow& window, const std::vector<ActivityEvent>& events, const UsageRules& rules);
+
+    // The stretch's seconds per local clock hour in the zone. Both passes of the hour repeated when the
+    // clocks go back land in one counter; the hour skipped when they go forward gets nothing.
+    static UsageSlice::HourCounters SpreadOverHours(const UsageStretch& stretch, const QTimeZone& zone);
+    // The item's counters in the map, made (all zero) on first use.
+    static UsageSlice::HourCounters& HoursOf(UsageSlice::HoursMap& map, const UsageItem& item);
+    // Adds the source counters into the target, hour by hour.
+    static void AddHours(UsageSlice::HourCounters& target, const UsageSlice::HourCounters& source);
+    // The moment's local date-time in the window's zone minus midnight of the window's day.
+    static TimeSpan ClockOf(std::int64_t moment, const DayWindow& window);
+};
+
+} // namespace qv

@@ -1,0 +1,259 @@
+#include "reporting/UsageHistory.h"
+
+#include "common/IClock.h"
+#include "common/TimeProviderExtensions.h"
+#include "common/WallClock.h"
+#include "guard/GroupMatcher.h"
+#include "reporting/UsageDayBuilder.h"
+#include "reporting/UsageTimeline.h"
+#include "storage/GuardStore.h"
+#include "storage/IActivityEventStore.h"
+
+#include <algorithm>
+#include <set>
+
+namespace qv {
+
+UsageHistory::TodayRead::TodayRead(
+    DayWindow window, std::vector<ActivityEvent> events, std::shared_ptr<const UsageRules> rules)
+    : m_window(std::move(window))
+    , m_events(std::move(events))
+    , m_rules(std::move(rules))
+{
+}
+
+const std::shared_ptr<const UsageDay>& UsageHistory::TodayRead::Usage()
+{
+    if (!m_usage) {
+        m_usage = std::make_shared<const UsageDay>(UsageDayBuilder::Build(m_window, m_events, *m_rules));
+    }
+    return m_usage;
+}
+
+std::vector<UsageBlock> UsageHistory::TodayRead::Blocks(UsageFilter filter)
+{
+    if (!m_stretches) {
+        m_stretches = UsageTimeline::Counted(m_events, m_window, *m_rules).ToList();
+    }
+    return UsageTimeline::Merged(*m_stretches, filter);
+}
+
+UsageHistory::UsageHistory(IActivityEventStore& events, GuardStore& guards, const IClock& clock)
+    : m_events(events)
+    , m_guards(guards)
+    , m_clock(clock)
+    , m_today(events)
+{
+}
+
+QDate UsageHistory::Today() const
+{
+    return TimeProviderExtensions::Today(m_clock);
+}
+
+DayWindow UsageHistory::WindowOf(QDate day, std::int64_t now) const
+{
+    DayWindow window = DayWindow::For(day, m_clock);
+    window.NowTs = now;
+    return window;
+}
+
+void UsageHistory::SyncRules()
+{
+    const qint64 version = m_guards.Version();
+    if (version == m_rulesVersion) {
+        return;
+    }
+    // The version is read before the rules, so a change racing with this read is picked up again on
+    // the next call rather than missed.
+    m_rulesVersion = version;
+    m_rules = std::make_shared<const UsageRules>(UsageRules {
+        .Sites = std::make_shared<const QStringList>(m_guards.RuleWebsites()),
+        .Matcher = std::make_shared<const GroupMatcher>(m_guards.GetGroups()),
+    });
+    m_dayCache.clear();
+    m_beforeCache.reset();
+    m_timelineCache.reset();
+    m_todayRead.reset();
+}
+
+UsageHistory::TodayRead& UsageHistory::ReadToday()
+{
+    const DayWindow window = DayWindow::For(Today(), m_clock);
+    if (m_todayRead && m_todayRead->Window().Day == window.Day && m_todayRead->Window().NowTs == window.NowTs) {
+        return *m_todayRead;
+    }
+    m_todayRead = std::make_unique<TodayRead>(window, m_today.Read(window), m_rules);
+    return *m_todayRead;
+}
+
+std::optional<QDate> UsageHistory::FirstDay()
+{
+    if (!m_firstDay) {
+        if (const std::optional<ActivityEvent> first = m_events.GetFirst()) {
+            m_firstDay = WallClock::DayOf(first->StartTs, m_clock.LocalTimeZone());
+        }
+    }
+    return m_firstDay;
+}
+
+std::vector<std::shared_ptr<const UsageDay>> UsageHistory::Days(QDate first, QDate last)
+{
+    SyncRules();
+    std::vector<std::shared_ptr<const UsageDay>> days;
+    if (!first.isValid() || !last.isValid() || first > last) {
+        return days;
+    }
+    const QDate today = Today();
+    const std::map<QDate, std::shared_ptr<const UsageDay>> loaded = LoadPast(first, std::min(last, today.addDays(-1)));
+    days.reserve(static_cast<std::size_t>(first.daysTo(last) + 1));
+    for (QDate day = first; day <= last; day = day.addDays(1)) {
+        if (day < today) {
+            const auto cached = m_dayCache.find(day);
+            days.push_back(cached != m_dayCache.end() ? cached->second : loaded.at(day));
+        } else if (day == today) {
+            days.push_back(ReadToday().Usage());
+        } else {
+            days.push_back(std::make_shared<const UsageDay>(day, UsageDay::SliceMap(), 0, 0, std::nullopt));
+        }
+    }
+    return days;
+}
+
+std::map<QDate, std::shared_ptr<const UsageDay>> UsageHistory::LoadPast(QDate first, QDate last)
+{
+    std::map<QDate, std::shared_ptr<const UsageDay>> built;
+    std::vector<QDate> missing;
+    for (QDate day = first; day <= last; day = day.addDays(1)) {
+        if (!m_dayCache.contains(day)) {
+            missing.push_back(day);
+        }
+    }
+    if (missing.empty()) {
+        return built;
+    }
+    const std::optional<std::int64_t> growingId = m_events.GrowingId();
+    const std::int64_t now = DayWindow::For(missing.front(), m_clock).NowTs;
+    const DayWindow firstWindow = WindowOf(missing.front(), now);
+    const DayWindow lastWindow = WindowOf(missing.back(), now);
+    const std::vector<ActivityEvent> events = m_events.GetOverlapping(firstWindow.StartTs, lastWindow.EndTs);
+    std::map<QDate, std::vector<ActivityEvent>> byDay = ByDay(events, firstWindow, lastWindow);
+    static const std::vector<ActivityEvent> none;
+    for (const QDate day : missing) {
+        const DayWindow window = day == firstWindow.Day ? firstWindow : WindowOf(day, now);
+        const auto found = byDay.find(day);
+        const std::vector<ActivityEvent>& dayEvents = found != byDay.end() ? found->second : none;
+        auto usage = std::make_shared<const UsageDay>(UsageDayBuilder::Build(window, dayEvents, *m_rules));
+        if (IsFinal(window, dayEvents, growingId)) {
+            m_dayCache.emplace(day, usage);
+        }
+        built.emplace(day, std::move(usage));
+    }
+    return built;
+}
+
+std::map<QDate, std::vector<ActivityEvent>> UsageHistory::ByDay(
+    const std::vector<ActivityEvent>& events, const DayWindow& first, const DayWindow& last)
+{
+    std::map<QDate, std::vector<ActivityEvent>> byDay;
+    for (const ActivityEvent& e : events) {
+        const std::int64_t start = std::max(e.StartTs, first.StartTs);
+        const std::int64_t end = std::min(e.StartTs + e.DurationSec, last.EndTs);
+        if (end <= start) {
+            continue;
+        }
+        const QDate lastDay = WallClock::DayOf(end - 1, first.Zone);
+        for (QDate day = WallClock::DayOf(start, first.Zone); day <= lastDay; day = day.addDays(1)) {
+            byDay[day].push_back(e);
+        }
+    }
+    return byDay;
+}
+
+// A past day's answers are final unless they hold the stretch the tracker is still extending in a
+// state that counts: that stretch may still grow into the day (its stored end can lag behind the clock
+// by a tick) or be cut back to when the input stopped once it turns idle.
+bool UsageHistory::IsFinal(
+    const DayWindow& window, const std::vector<ActivityEvent>& events, std::optional<std::int64_t> growingId)
+{
+    (void)window;
+    if (!growingId) {
+        return true;
+    }
+    return std::none_of(events.begin(), events.end(), [&](const ActivityEvent& e) {
+        return e.Id == *growingId && (e.State == ActivityState::Active || e.State == ActivityState::Passive);
+    });
+}
+
+UsageHistory::StretchList UsageHistory::PastStretches(std::optional<DayStretches>& cache, const DayWindow& window)
+{
+    if (cache && cache->Day == window.Day) {
+        return cache->Stretches;
+    }
+    const std::optional<std::int64_t> growingId = m_events.GrowingId();
+    const std::vector<ActivityEvent> events = m_events.GetOverlapping(window.StartTs, window.EndTs);
+    auto stretches
+        = std::make_shared<const std::vector<UsageStretch>>(UsageTimeline::Counted(events, window, *m_rules).ToList());
+    if (IsFinal(window, events, growingId)) {
+        cache = DayStretches { .Day = window.Day, .Stretches = stretches };
+    } else {
+        cache.reset();
+    }
+    return stretches;
+}
+
+int UsageHistory::TotalSec(QDate day)
+{
+    const QDate today = Today();
+    if (day == today) {
+        const DayWindow window = DayWindow::For(today, m_clock);
+        return UsageTimeline::CountedTotal(m_today.Read(window), window);
+    }
+    return Days(day, day).front()->TotalSec();
+}
+
+int UsageHistory::SecondsBefore(QDate day, std::int64_t moment)
+{
+    SyncRules();
+    DayWindow window = DayWindow::For(day, m_clock);
+    const std::int64_t until = std::max(window.StartTs, std::min(moment, window.EndTs));
+    std::int64_t total = 0;
+    if (day < Today()) {
+        const StretchList stretches = PastStretches(m_beforeCache, window);
+        for (const UsageStretch& stretch : *stretches) {
+            total += std::max<std::int64_t>(0, std::min(until, stretch.EndTs) - stretch.StartTs);
+        }
+        return static_cast<int>(total);
+    }
+    const std::vector<ActivityEvent> events = m_events.GetOverlapping(window.StartTs, until);
+    window.EndTs = until;
+    for (const UsageStretch& stretch : UsageTimeline::Counted(events, window, *m_rules)) {
+        total += stretch.Seconds();
+    }
+    return static_cast<int>(total);
+}
+
+int UsageHistory::SecondsUntil(QDate day, QTime clockTime)
+{
+    return SecondsBefore(day, DayWindow::For(day, m_clock).At(clockTime));
+}
+
+std::vector<UsageBlock> UsageHistory::Timeline(QDate day, UsageFilter filter)
+{
+    SyncRules();
+    const QDate today = Today();
+    if (day < today) {
+        return UsageTimeline::Merged(*PastStretches(m_timelineCache, DayWindow::For(day, m_clock)), filter);
+    }
+    if (day > today) {
+        return {};
+    }
+    return ReadToday().Blocks(filter);
+}
+
+std::int64_t UsageHistory::TodayReadAt()
+{
+    return ReadToday().Window().NowTs;
+}
+
+} // namespace qv

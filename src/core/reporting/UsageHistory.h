@@ -1,0 +1,112 @@
+#pragma once
+
+#include "common/ActivityEvent.h"
+#include "reporting/DayWindow.h"
+#include "reporting/TodayEvents.h"
+#include "reporting/UsageBlock.h"
+#include "reporting/UsageDay.h"
+#include "reporting/UsageStretch.h"
+#include "usage/UsageFilter.h"
+#include "usage/UsageRules.h"
+
+#include <QDate>
+#include <QTime>
+#include <QtGlobal>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace qv {
+
+class GuardStore;
+class IActivityEventStore;
+class IClock;
+
+// Answers the usage questions the reports, the monitors and the tray ask over and over. A finished day
+// is built once and kept until the rules change; today is read afresh at most once per clock second,
+// and today's total on every ask.
+//
+// Not safe for concurrent calls: each instance is used from one thread at a time (the stores and the
+// clock it reads are thread-safe, and the rule-store version is read atomically).
+class UsageHistory {
+public:
+    // One read of today: its window, its events with the growing stretch carried on, the rules it was
+    // read with, and what is built from them on first use.
+    class TodayRead {
+    public:
+        TodayRead(DayWindow window, std::vector<ActivityEvent> events, std::shared_ptr<const UsageRules> rules);
+
+        const DayWindow& Window() const { return m_window; }
+        const std::vector<ActivityEvent>& Events() const { return m_events; }
+        const std::shared_ptr<const UsageRules>& Rules() const { return m_rules; }
+
+        // Today's day, built on the first ask and then kept.
+        const std::shared_ptr<const UsageDay>& Usage();
+        // Today's timeline in the view; the counted pieces are made once, merged on every ask.
+        std::vector<UsageBlock> Blocks(UsageFilter filter);
+
+    private:
+        DayWindow m_window;
+        std::vector<ActivityEvent> m_events;
+        std::shared_ptr<const UsageRules> m_rules;
+        std::shared_ptr<const UsageDay> m_usage;
+        std::optional<std::vector<UsageStretch>> m_stretches;
+    };
+
+    UsageHistory(IActivityEventStore& events, GuardStore& guards, const IClock& clock);
+
+    // The usage day of the earliest stored event; none while there is none.
+    std::optional<QDate> FirstDay();
+    // One day per date from first to last inclusive, in order; empty when first is after last. Days
+    // after today are empty (no slices, no sessions, no span).
+    std::vector<std::shared_ptr<const UsageDay>> Days(QDate first, QDate last);
+    // The counted seconds of the day; today's are read afresh on every call.
+    int TotalSec(QDate day);
+    // The counted seconds of the day before the moment (Unix seconds, clamped into the day).
+    int SecondsBefore(QDate day, std::int64_t moment);
+    // SecondsBefore at the clock time on the day.
+    int SecondsUntil(QDate day, QTime clockTime);
+    // The day's merged timeline in the view.
+    std::vector<UsageBlock> Timeline(QDate day, UsageFilter filter);
+    // The NowTs of the current read of today.
+    std::int64_t TodayReadAt();
+
+private:
+    // The counted pieces of one finished past day.
+    using StretchList = std::shared_ptr<const std::vector<UsageStretch>>;
+    struct DayStretches {
+        QDate Day;
+        StretchList Stretches;
+    };
+
+    void SyncRules();
+    TodayRead& ReadToday();
+    std::map<QDate, std::shared_ptr<const UsageDay>> LoadPast(QDate first, QDate last);
+    // The events of the span shared out to the usage days they touch; an event across 05:00 goes to
+    // both days.
+    static std::map<QDate, std::vector<ActivityEvent>> ByDay(
+        const std::vector<ActivityEvent>& events, const DayWindow& first, const DayWindow& last);
+    // Whether a past day's answers can no longer change (see the source for the rule).
+    static bool IsFinal(
+        const DayWindow& window, const std::vector<ActivityEvent>& events, std::optional<std::int64_t> growingId);
+    // The counted pieces of a finished past day, through the given one-day cache.
+    StretchList PastStretches(std::optional<DayStretches>& cache, const DayWindow& window);
+    DayWindow WindowOf(QDate day, std::int64_t now) const;
+    QDate Today() const;
+
+    IActivityEventStore& m_events;
+    GuardStore& m_guards;
+    const IClock& m_clock;
+    TodayEvents m_today;
+    std::map<QDate, std::shared_ptr<const UsageDay>> m_dayCache;
+    std::shared_ptr<const UsageRules> m_rules = UsageRules::Empty();
+    qint64 m_rulesVersion = -1;
+    std::unique_ptr<TodayRead> m_todayRead;
+    std::optional<DayStretches> m_beforeCache;
+    std::optional<DayStretches> m_timelineCache;
+    std::optional<QDate> m_firstDay;
+};
+
+} // namespace qv
