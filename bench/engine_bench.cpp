@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-
 #include <memory>
 #include <optional>
 
@@ -62,17 +61,18 @@ struct Day {
             group.Config.WarnStyle = WarnStyle::Toast;
             group.Config.RestrictEnabled = r % 2 == 0;
             group.Config.RestrictAfterMinutes = 60 + r;
-            group.Members.append(GuardMember { .MatchType = MatchType::AppExact, .Pattern = QStringLiteral("app%1.exe").arg(r) });
+            group.Members.append(
+                GuardMember { .MatchType = MatchType::AppExact, .Pattern = QStringLiteral("app%1.exe").arg(r) });
             group.Members.append(
                 GuardMember { .MatchType = MatchType::TitleContains, .Pattern = QStringLiteral("topic %1").arg(r) });
-            group.Members.append(GuardMember { .MatchType = MatchType::Website, .Pattern = QStringLiteral("site%1.com").arg(r) });
+            group.Members.append(
+                GuardMember { .MatchType = MatchType::Website, .Pattern = QStringLiteral("site%1.com").arg(r) });
             guard->SaveGroup(group);
         }
         engine = std::make_unique<GuardEngine>(*db, *guard, *alerts, *events, *snooze, *quiet, *clock, 1);
         // The prompts are answered at once, as a user would.
-        engine->RestrictBlockRaised.subscribe([this](const RestrictBlock& b) {
-            engine->ContinueAfterRestrict(b.Group->Id, PromptAnswer::Dismissed);
-        });
+        engine->RestrictBlockRaised.subscribe(
+            [this](const RestrictBlock& b) { engine->ContinueAfterRestrict(b.Group->Id, PromptAnswer::Dismissed); });
     }
 
     ~Day() { AppFolders::ClearRootsForTesting(); }

@@ -12,8 +12,8 @@ template <typename... Args> class AlertCallback {
 public:
     AlertCallback() = default;
     template <typename F>
-        requires std::is_invocable_v<F&, Args...>
-    AlertCallback(F function) // NOLINT(google-explicit-constructor): built from lambdas in place
+    requires std::is_invocable_v<F&, Args...> AlertCallback(
+        F function) // NOLINT(google-explicit-constructor): built from lambdas in place
         : m_function(std::make_shared<const std::function<void(Args...)>>(std::move(function)))
     {
     }

@@ -5,10 +5,10 @@
 namespace qv {
 
 namespace {
-    template <typename C> QString callbackText(const C& callback)
-    {
-        return callback ? QStringLiteral("set") : QString();
-    }
+template <typename C> QString callbackText(const C& callback)
+{
+    return callback ? QStringLiteral("set") : QString();
+}
 } // namespace
 
 QString AlertRequest::toString() const

@@ -11,30 +11,36 @@ const QString MergedAlert::kSeparator = QStringLiteral("  \u00B7  ");
 
 namespace {
 
-    MergedAlert::RequestList byRankDescending(const MergedAlert::RequestList& requests)
-    {
-        MergedAlert::RequestList ordered = requests;
-        std::stable_sort(ordered.begin(), ordered.end(),
-            [](const auto& a, const auto& b) { return int(a->Rank) > int(b->Rank); });
-        return ordered;
-    }
+MergedAlert::RequestList byRankDescending(const MergedAlert::RequestList& requests)
+{
+    MergedAlert::RequestList ordered = requests;
+    std::stable_sort(
+        ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return int(a->Rank) > int(b->Rank); });
+    return ordered;
+}
 
-    // Non-empty texts, each once (ordinal), in order.
-    template <typename Member> QStringList distinctLines(const MergedAlert::RequestList& ordered, Member member)
-    {
-        QStringList lines;
-        for (const auto& request : ordered) {
-            const QString& text = (*request).*member;
-            if (!text.isEmpty() && !lines.contains(text, Qt::CaseSensitive)) {
-                lines.append(text);
-            }
+// Non-empty texts, each once (ordinal), in order.
+template <typename Member> QStringList distinctLines(const MergedAlert::RequestList& ordered, Member member)
+{
+    QStringList lines;
+    for (const auto& request : ordered) {
+        const QString& text = (*request).*member;
+        if (!text.isEmpty() && !lines.contains(text, Qt::CaseSensitive)) {
+            lines.append(text);
         }
-        return lines;
     }
+    return lines;
+}
 
-    QString firstThree(const QStringList& lines) { return lines.mid(0, 3).join(MergedAlert::kSeparator); }
+QString firstThree(const QStringList& lines)
+{
+    return lines.mid(0, 3).join(MergedAlert::kSeparator);
+}
 
-    QString listText(const QStringList& list) { return QLatin1Char('[') + list.join(QStringLiteral(", ")) + QLatin1Char(']'); }
+QString listText(const QStringList& list)
+{
+    return QLatin1Char('[') + list.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
 
 } // namespace
 
@@ -91,9 +97,15 @@ QString MergedAlert::TopLine() const
     return line;
 }
 
-QString MergedAlert::DetailLine() const { return firstThree(m_details); }
+QString MergedAlert::DetailLine() const
+{
+    return firstThree(m_details);
+}
 
-QString MergedAlert::BodyLine() const { return firstThree(m_bodies); }
+QString MergedAlert::BodyLine() const
+{
+    return firstThree(m_bodies);
+}
 
 QString MergedAlert::toString() const
 {
