@@ -77,9 +77,9 @@ void UsageHistory::SyncRules()
     m_todayRead.reset();
 }
 
-UsageHistory::TodayRead& UsageHistory::ReadToday()
+UsageHistory::TodayRead& UsageHistory::ReadToday(QDate today)
 {
-    const DayWindow window = DayWindow::For(Today(), m_clock);
+    const DayWindow window = DayWindow::For(today, m_clock);
     if (m_todayRead && m_todayRead->Window().Day == window.Day && m_todayRead->Window().NowTs == window.NowTs) {
         return *m_todayRead;
     }
@@ -112,7 +112,7 @@ std::vector<std::shared_ptr<const UsageDay>> UsageHistory::Days(QDate first, QDa
             const auto cached = m_dayCache.find(day);
             days.push_back(cached != m_dayCache.end() ? cached->second : loaded.at(day));
         } else if (day == today) {
-            days.push_back(ReadToday().Usage());
+            days.push_back(ReadToday(today).Usage());
         } else {
             days.push_back(std::make_shared<const UsageDay>(day, UsageDay::SliceMap(), 0, 0, std::nullopt));
         }
@@ -144,7 +144,7 @@ std::map<QDate, std::shared_ptr<const UsageDay>> UsageHistory::LoadPast(QDate fi
         const auto found = byDay.find(day);
         const std::vector<ActivityEvent>& dayEvents = found != byDay.end() ? found->second : none;
         auto usage = std::make_shared<const UsageDay>(UsageDayBuilder::Build(window, dayEvents, *m_rules));
-        if (IsFinal(window, dayEvents, growingId)) {
+        if (IsFinal(dayEvents, growingId)) {
             m_dayCache.emplace(day, usage);
         }
         built.emplace(day, std::move(usage));
@@ -173,10 +173,8 @@ std::map<QDate, std::vector<ActivityEvent>> UsageHistory::ByDay(
 // A past day's answers are final unless they hold the stretch the tracker is still extending in a
 // state that counts: that stretch may still grow into the day (its stored end can lag behind the clock
 // by a tick) or be cut back to when the input stopped once it turns idle.
-bool UsageHistory::IsFinal(
-    const DayWindow& window, const std::vector<ActivityEvent>& events, std::optional<std::int64_t> growingId)
+bool UsageHistory::IsFinal(const std::vector<ActivityEvent>& events, std::optional<std::int64_t> growingId)
 {
-    (void)window;
     if (!growingId) {
         return true;
     }
@@ -194,7 +192,7 @@ UsageHistory::StretchList UsageHistory::PastStretches(std::optional<DayStretches
     const std::vector<ActivityEvent> events = m_events.GetOverlapping(window.StartTs, window.EndTs);
     auto stretches
         = std::make_shared<const std::vector<UsageStretch>>(UsageTimeline::Counted(events, window, *m_rules).ToList());
-    if (IsFinal(window, events, growingId)) {
+    if (IsFinal(events, growingId)) {
         cache = DayStretches { .Day = window.Day, .Stretches = stretches };
     } else {
         cache.reset();
@@ -248,12 +246,12 @@ std::vector<UsageBlock> UsageHistory::Timeline(QDate day, UsageFilter filter)
     if (day > today) {
         return {};
     }
-    return ReadToday().Blocks(filter);
+    return ReadToday(today).Blocks(filter);
 }
 
 std::int64_t UsageHistory::TodayReadAt()
 {
-    return ReadToday().Window().NowTs;
+    return ReadToday(Today()).Window().NowTs;
 }
 
 } // namespace qv

@@ -82,15 +82,16 @@ private:
     };
 
     void SyncRules();
-    TodayRead& ReadToday();
+    // The read of today, the date the caller took from the clock, so that one answer never mixes two
+    // days when the clock passes 05:00 between two readings.
+    TodayRead& ReadToday(QDate today);
     std::map<QDate, std::shared_ptr<const UsageDay>> LoadPast(QDate first, QDate last);
     // The events of the span shared out to the usage days they touch; an event across 05:00 goes to
     // both days.
     static std::map<QDate, std::vector<ActivityEvent>> ByDay(
         const std::vector<ActivityEvent>& events, const DayWindow& first, const DayWindow& last);
     // Whether a past day's answers can no longer change (see the source for the rule).
-    static bool IsFinal(
-        const DayWindow& window, const std::vector<ActivityEvent>& events, std::optional<std::int64_t> growingId);
+    static bool IsFinal(const std::vector<ActivityEvent>& events, std::optional<std::int64_t> growingId);
     // The counted pieces of a finished past day, through the given one-day cache.
     StretchList PastStretches(std::optional<DayStretches>& cache, const DayWindow& window);
     DayWindow WindowOf(QDate day, std::int64_t now) const;
