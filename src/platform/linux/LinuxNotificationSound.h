@@ -1,0 +1,23 @@
+#pragma once
+
+#include "interaction/INotificationSound.h"
+
+#include <QByteArray>
+
+namespace qv {
+
+class WavePlayer;
+
+// The soft chime through the process's one wave player; the image is made once, at construction.
+class LinuxNotificationSound final : public INotificationSound {
+public:
+    explicit LinuxNotificationSound(WavePlayer& player);
+
+    void Play() override;
+
+private:
+    WavePlayer& m_player;
+    const QByteArray m_chime;
+};
+
+} // namespace qv
