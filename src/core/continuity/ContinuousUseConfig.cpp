@@ -4,6 +4,12 @@
 
 namespace qv {
 
+void ContinuousUseConfig::Fit(int idleSec)
+{
+    Nudge.Fit(idleSec, WarnStyle::Toast);
+    FullScreen.Fit(idleSec, WarnStyle::FullScreen);
+}
+
 const JsonRecordInfo<ContinuousUseConfig>& JsonRecordTraits<ContinuousUseConfig>::info()
 {
     static const JsonRecordInfo<ContinuousUseConfig> info({

@@ -11,6 +11,12 @@ struct ContinuousUseConfig {
     SessionAlertConfig Nudge = Lane(15);
     SessionAlertConfig FullScreen = Lane(30);
 
+    // Derived: either lane is on.
+    bool Enabled() const { return Nudge.Enabled || FullScreen.Enabled; }
+
+    // Fits the nudge lane as a toast and the break lane as a full-screen page (SessionAlertConfig::Fit).
+    void Fit(int idleSec);
+
     bool operator==(const ContinuousUseConfig&) const = default;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "guard/GroupConfig.h"
+#include "guard/WarnStyle.h"
 #include "storage/JsonTraits.h"
 
 namespace qv {
@@ -12,6 +13,14 @@ struct SessionAlertConfig {
     int ThresholdMin = 15;
     // How the lane warns.
     GroupConfig Warning = StarterWarning();
+
+    // Derived: ThresholdMin * 60 when the lane is on, else 0.
+    int LimitSec() const;
+
+    // Makes Warning behave as a session warning: on, in the given style, reminding again, staying at
+    // least the idle seconds (so that waiting a break page out is a real break), and repeating every
+    // ThresholdMin minutes but never sooner than the idle threshold in whole minutes.
+    void Fit(int idleSec, qv::WarnStyle style);
 
     // The starter warning (GroupConfig::WithStarterWarning) with its snooze turned off.
     static GroupConfig StarterWarning();

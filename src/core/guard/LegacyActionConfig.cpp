@@ -4,6 +4,20 @@
 
 namespace qv {
 
+GroupConfig LegacyActionConfig::ToWarnRestrict() const
+{
+    GroupConfig config;
+    config.WarnEnabled = Action != QStringLiteral("Restrict");
+    config.SetWarnRepeatMin(60);
+    config.WarnStyle = WarnStyle;
+    config.WarnStaySec = WarnStaySec;
+    config.WarnRequireSentence = SentenceEnabled;
+    config.WarnSnooze = Snooze ? Snooze->Clone() : SnoozeConfig().Clone();
+    config.RestrictEnabled = Action != QStringLiteral("Warn");
+    config.RestrictAfterMinutes = Action == QStringLiteral("Flexi") ? FlexiMin : 0;
+    return config;
+}
+
 const JsonRecordInfo<LegacyActionConfig>& JsonRecordTraits<LegacyActionConfig>::info()
 {
     static const JsonRecordInfo<LegacyActionConfig> info({

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "guard/GroupConfig.h"
 #include "guard/SnoozeConfig.h"
 #include "guard/WarnStyle.h"
 #include "storage/JsonTraits.h"
@@ -20,6 +21,12 @@ struct LegacyActionConfig {
     int WarnStaySec = 60;
     bool SentenceEnabled = false;
     std::optional<SnoozeConfig> Snooze;
+
+    // The current form: a new GroupConfig that warns unless the action is "Restrict" (every 60 minutes,
+    // in the legacy style and stay, with the legacy sentence switch and a clamped copy of the snooze) and
+    // blocks unless it is "Warn", after FlexiMin minutes for "Flexi" and at once otherwise. The action is
+    // compared exactly, letter case included.
+    GroupConfig ToWarnRestrict() const;
 
     bool operator==(const LegacyActionConfig&) const = default;
 };

@@ -220,6 +220,8 @@ TEST(JsonRecords, RoundTripsOfEveryRecord)
     alarm.OnceOn = QDate(2026, 2, 28);
     alarm.RemindAgain = true;
     alarm.WarnRestrict = sampleGroupConfig();
+    // A stored alarm reads back either warning or blocking, its block starting at the ring.
+    alarm.AfterRead();
     expectRoundTrip(alarm);
     AlarmList alarms;
     alarms.Alarms = { alarm, AlarmConfig() };
@@ -557,7 +559,9 @@ TEST(JsonRecords, NullForOptionalAndNeverNullMembers)
     EXPECT_EQ(alarm.OnceOn, QDate(2026, 1, 2));
     EXPECT_TRUE(alarm.Message.isNull());
     EXPECT_TRUE(alarm.Days.isEmpty());
-    EXPECT_EQ(alarm.WarnRestrict, GroupConfig());
+    GroupConfig plainWarning; // a plain config, then the alarm's after-read step: it warns when it does not block
+    plainWarning.WarnEnabled = true;
+    EXPECT_EQ(alarm.WarnRestrict, plainWarning);
     EXPECT_TRUE(read<ExclusionList>(R"({"items":null})").Items.isEmpty());
     const auto config = read<GroupConfig>(R"({"warnSnooze":null})");
     EXPECT_EQ(config.WarnSnooze, SnoozeConfig());
