@@ -85,8 +85,9 @@ std::optional<std::wstring> WindowsAutostart::StoredCommand() const
     const auto key = RunKey::Open(KEY_QUERY_VALUE, false);
     if (!key)
         return std::nullopt;
-    // REG_SZ as it is, REG_EXPAND_SZ expanded; any other type is not a command.
-    constexpr DWORD textTypes = RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ;
+    // REG_SZ as it is and REG_EXPAND_SZ expanded (RRF_RT_REG_SZ admits both); any other type is
+    // not a command.
+    constexpr DWORD textTypes = RRF_RT_REG_SZ;
     DWORD size = 0;
     LSTATUS status = RegGetValueW(key->Handle(), nullptr, ValueName, textTypes, nullptr, nullptr, &size);
     if (status == ERROR_FILE_NOT_FOUND || status == ERROR_UNSUPPORTED_TYPE)
