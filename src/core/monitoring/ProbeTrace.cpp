@@ -224,7 +224,8 @@ ProbeTrace::Contents ProbeTrace::Load(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error("cannot open trace file " + path.toStdString() + ": " + file.errorString().toStdString());
+        throw std::runtime_error(
+            "cannot open trace file " + path.toStdString() + ": " + file.errorString().toStdString());
     }
     const QByteArray bytes = file.readAll();
     file.close();

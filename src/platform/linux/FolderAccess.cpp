@@ -58,12 +58,12 @@ void FolderAccess::GrantModify(const QString& folder, const QString& sid)
         throw std::system_error(errno, std::generic_category(), "cannot read " + folder.toStdString());
     }
     if (status.st_uid != static_cast<uid_t>(uid)) {
-        throw std::system_error(EPERM, std::generic_category(),
-            folder.toStdString() + " is not owned by " + sid.toStdString());
+        throw std::system_error(
+            EPERM, std::generic_category(), folder.toStdString() + " is not owned by " + sid.toStdString());
     }
     addOwnerRights(folder, S_IRUSR | S_IWUSR | S_IXUSR);
-    QDirIterator items(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-        QDirIterator::Subdirectories);
+    QDirIterator items(
+        folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (items.hasNext()) {
         const QFileInfo item(items.next());
         if (item.isSymLink() || item.ownerId() != uid) {

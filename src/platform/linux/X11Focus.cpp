@@ -41,7 +41,8 @@ void X11Focus::ForceForeground(std::int64_t window)
     message.data.data32[1] = XCB_CURRENT_TIME;
     message.data.data32[2] = active.value_or(XCB_WINDOW_NONE);
     xcb_send_event(connection, 0, m_connection->root(),
-        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, reinterpret_cast<const char*>(&message));
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char*>(&message));
 
     const std::uint32_t above = XCB_STACK_MODE_ABOVE;
     const xcb_void_cookie_t raise

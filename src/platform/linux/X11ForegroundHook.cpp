@@ -21,7 +21,8 @@ std::int64_t steadyMilliseconds()
 void selectEvents(xcb_connection_t* connection, xcb_window_t window, std::uint32_t mask)
 {
     // Checked, so that a window that is already gone leaves no error in the event queue.
-    std::free(xcb_request_check(connection, xcb_change_window_attributes_checked(connection, window, XCB_CW_EVENT_MASK, &mask)));
+    std::free(xcb_request_check(
+        connection, xcb_change_window_attributes_checked(connection, window, XCB_CW_EVENT_MASK, &mask)));
 }
 
 } // namespace
@@ -128,7 +129,8 @@ void X11ForegroundHook::watch(xcb_window_t window)
 
 bool X11ForegroundHook::isOwnWindow(xcb_window_t window) const
 {
-    const auto pid = m_connection->takeCardinal(m_connection->requestProperty(window, m_connection->atoms().NetWmPid, 1));
+    const auto pid
+        = m_connection->takeCardinal(m_connection->requestProperty(window, m_connection->atoms().NetWmPid, 1));
     return pid && static_cast<pid_t>(*pid) == getpid();
 }
 

@@ -1,10 +1,10 @@
-#include "common/ManualClock.h"
 #include "monitoring/ProbeTrace.h"
+
+#include "common/ManualClock.h"
+#include "core/common/QtPrinters.h"
 #include "monitoring/RecordingProbe.h"
 #include "monitoring/TraceFormatError.h"
 #include "monitoring/TraceReplay.h"
-
-#include "core/common/QtPrinters.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -71,8 +71,8 @@ struct Seen {
 void PrintTo(const Seen& seen, std::ostream* os)
 {
     *os << "{" << seen.AtSec << ", locked " << seen.Locked << ", "
-        << (seen.Foreground ? seen.Foreground->toString().toStdString() : "no window") << ", idle "
-        << seen.Idle.count() << "}";
+        << (seen.Foreground ? seen.Foreground->toString().toStdString() : "no window") << ", idle " << seen.Idle.count()
+        << "}";
 }
 
 // One sample the way the tracker takes it: lock state first, then the window (unless locked), the
@@ -114,7 +114,9 @@ protected:
     ManualClock m_clock { kStart, QTimeZone("Europe/Berlin") };
 };
 
-const ForegroundInfo kBrowser { .WindowId = 0x3a00007, .ProcessId = 4242, .App = QStringLiteral("firefox-esr"),
+const ForegroundInfo kBrowser { .WindowId = 0x3a00007,
+    .ProcessId = 4242,
+    .App = QStringLiteral("firefox-esr"),
     .Title = QStringLiteral("Caf\u00e9 \"quoted\" <b> \U0001F600 & more") };
 const ForegroundInfo kTerminal { .WindowId = 12, .ProcessId = 7, .App = QStringLiteral("xterm"), .Title = QString() };
 
@@ -142,15 +144,17 @@ TEST_F(ProbeTraceTest, RecordedTraceReplaysWhatTheTrackerSaw)
     const QByteArray bytes = read(path());
     const QList<QByteArray> lines = bytes.split('\n');
     ASSERT_EQ(lines.size(), 6); // five lines and the empty rest after the last line end
-    EXPECT_EQ(lines[0], QByteArray(R"({"Version":1,"Zone":"Europe/Berlin"})"
-                                   "\r"));
+    EXPECT_EQ(lines[0],
+        QByteArray(R"({"Version":1,"Zone":"Europe/Berlin"})"
+                   "\r"));
     EXPECT_EQ(lines[1],
         QByteArray(R"({"Ts":1700000000,"Foreground":{"WindowId":60817415,"ProcessId":4242,"App":"firefox-esr",)"
                    R"("Title":"Caf\u00E9 \u0022quoted\u0022 \u003Cb\u003E \uD83D\uDE00 \u0026 more"},)"
                    R"("IdleSec":0.5,"Locked":false})"
                    "\r"));
-    EXPECT_EQ(lines[2], QByteArray(R"({"Ts":1700000004,"IdleSec":12.25,"Locked":true})"
-                                   "\r"));
+    EXPECT_EQ(lines[2],
+        QByteArray(R"({"Ts":1700000004,"IdleSec":12.25,"Locked":true})"
+                   "\r"));
     // Whole seconds, rounded down.
     EXPECT_TRUE(lines[3].startsWith(R"({"Ts":1700000005,"IdleSec":1e-07,)")) << lines[3].toStdString();
     // A window without a title leaves the member out.
@@ -249,8 +253,10 @@ INSTANTIATE_TEST_SUITE_P(Loader, BrokenTraceTest,
         BrokenTrace { "NullHeader", "null\r\n", "bad trace header" },
         BrokenTrace { "Version2", "{\"Version\":2,\"Zone\":\"UTC\"}\r\n", "trace version 2 is not supported" },
         BrokenTrace { "NoVersion", "{\"Zone\":\"UTC\"}", "trace version 0 is not supported" },
-        BrokenTrace { "NullLine", kHeader + R"({"Ts":1,"IdleSec":0,"Locked":false})"
-                                            "\r\nnull\r\n",
+        BrokenTrace { "NullLine",
+            kHeader
+                + R"({"Ts":1,"IdleSec":0,"Locked":false})"
+                  "\r\nnull\r\n",
             "bad trace line" },
         BrokenTrace { "SpacesLine", kHeader + "   \r\n", nullptr },
         BrokenTrace { "EmptyFirstLine", "\r\n" + kHeader, nullptr },
@@ -313,9 +319,8 @@ TEST(TraceReplayTest, StepsOneSnapshotAtATimeAndStopsAtTheLast)
 
 TEST(TraceReplayTest, UnknownOrMissingZoneReplaysInUtc)
 {
-    for (const std::optional<QString>& zone :
-        { std::optional<QString>(QStringLiteral("Mars/Olympus_Mons")), std::optional<QString>(QString()),
-            std::optional<QString>() }) {
+    for (const std::optional<QString>& zone : { std::optional<QString>(QStringLiteral("Mars/Olympus_Mons")),
+             std::optional<QString>(QString()), std::optional<QString>() }) {
         const TraceReplay replay({ .Version = 1, .Zone = zone }, { { .Ts = 1 } });
         EXPECT_EQ(replay.LocalTimeZone(), QTimeZone::utc()) << zone.value_or(QStringLiteral("<none>")).toStdString();
     }

@@ -49,7 +49,8 @@ TEST(FolderAccessTest, RefusesWhatIsNoUserAccountAndChangesNothing)
     } catch (const std::invalid_argument& error) {
         EXPECT_STREQ(error.what(), "4000000000 is not a user account.");
     }
-    for (const QString& bad : { QStringLiteral("S-1-5-32-544"), QString(), QStringLiteral(" 0"), QStringLiteral("-1") }) {
+    for (const QString& bad :
+        { QStringLiteral("S-1-5-32-544"), QString(), QStringLiteral(" 0"), QStringLiteral("-1") }) {
         EXPECT_THROW(FolderAccess::GrantModify(folder, bad), std::invalid_argument) << bad.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(folder));

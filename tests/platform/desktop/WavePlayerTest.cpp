@@ -1,10 +1,11 @@
+#include "linux/WavePlayer.h"
+
 #include "interaction/SoftChime.h"
 #include "linux/LinuxNarrationPlayer.h"
 #include "linux/LinuxNotificationSound.h"
-#include "linux/WavePlayer.h"
 
-#include <QCoreApplication>
 #include <QAudioDevice>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <gtest/gtest.h>
 
@@ -49,8 +50,8 @@ TEST_F(WavePlayerTest, RejectsWhatIsNoPlayableWaveImage)
     QByteArray adpcm = SoftChime::CreateWave();
     adpcm[20] = 2; // encoding 2: not PCM
     QByteArray noData = SoftChime::CreateWave().left(36);
-    for (const QByteArray& image : { QByteArray(), QByteArray("RIFF\0\0\0\0WAVE", 12), QByteArray("not a wave file"),
-             adpcm, noData }) {
+    for (const QByteArray& image :
+        { QByteArray(), QByteArray("RIFF\0\0\0\0WAVE", 12), QByteArray("not a wave file"), adpcm, noData }) {
         EXPECT_EQ(WavePlayer::Parse(image), std::nullopt);
     }
 }

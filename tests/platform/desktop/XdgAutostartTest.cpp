@@ -122,8 +122,8 @@ TEST_F(XdgAutostartTest, LeavesAnEntryForAnotherExistingCopyAndAMissingEntryAlon
     EXPECT_FALSE(QFile::exists(entry()));
 
     const QString other = existingProgram(QStringLiteral("other copy"));
-    const QByteArray content = "[Desktop Entry]\nType=Application\nName=Quintavel\nExec=\"" + QFile::encodeName(other)
-        + "\" --minimized\n";
+    const QByteArray content
+        = "[Desktop Entry]\nType=Application\nName=Quintavel\nExec=\"" + QFile::encodeName(other) + "\" --minimized\n";
     writeEntry(content);
     autostart.RepairEntry();
     EXPECT_EQ(readEntry(), content);

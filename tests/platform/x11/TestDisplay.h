@@ -43,8 +43,8 @@ public:
         return atom;
     }
 
-    xcb_window_t createWindow(std::int16_t x = 0, std::int16_t y = 0, std::uint16_t width = 100,
-        std::uint16_t height = 100, bool map = false)
+    xcb_window_t createWindow(
+        std::int16_t x = 0, std::int16_t y = 0, std::uint16_t width = 100, std::uint16_t height = 100, bool map = false)
     {
         const xcb_window_t window = xcb_generate_id(m_connection);
         // Override-redirect: no window manager runs, and the position must be taken as given.
@@ -100,10 +100,7 @@ public:
         sync();
     }
 
-    void sync()
-    {
-        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
-    }
+    void sync() { std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr)); }
 
 private:
     xcb_connection_t* m_connection = nullptr;

@@ -1,6 +1,6 @@
-#include "TestDisplay.h"
-
 #include "linux/X11Focus.h"
+
+#include "TestDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@ protected:
         ASSERT_TRUE(m_wm.ok());
         // The test plays the window manager: it receives the requests sent to the root.
         const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
-        xcb_generic_error_t* error = xcb_request_check(m_wm.get(),
-            xcb_change_window_attributes_checked(m_wm.get(), m_wm.root(), XCB_CW_EVENT_MASK, &mask));
+        xcb_generic_error_t* error = xcb_request_check(
+            m_wm.get(), xcb_change_window_attributes_checked(m_wm.get(), m_wm.root(), XCB_CW_EVENT_MASK, &mask));
         ASSERT_EQ(error, nullptr);
     }
 

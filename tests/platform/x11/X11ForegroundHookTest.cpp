@@ -1,6 +1,6 @@
-#include "TestDisplay.h"
-
 #include "linux/X11ForegroundHook.h"
+
+#include "TestDisplay.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -28,7 +28,10 @@ protected:
     }
 
     // Waits until the hook has reported `count` changes in all.
-    bool reportsReach(int count) { return waitFor([&] { return m_reports >= count; }); }
+    bool reportsReach(int count)
+    {
+        return waitFor([&] { return m_reports >= count; });
+    }
 
     // Asserts that what happened since the last check gave no report: a rewrite of the root's
     // _NET_ACTIVE_WINDOW always reports and arrives after everything done before it, so exactly one
@@ -153,7 +156,7 @@ TEST(X11ForegroundHookRefusal, ThrowsWithoutADisplayAndUnderTheSmokeSwitch)
     expectRefused("QNTV_SMOKE");
     qunsetenv("QNTV_SMOKE");
 
-    EXPECT_NO_THROW(X11ForegroundHook([] { }));
+    EXPECT_NO_THROW(X11ForegroundHook([] {}));
 }
 
 } // namespace

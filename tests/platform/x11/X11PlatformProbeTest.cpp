@@ -1,6 +1,6 @@
-#include "TestDisplay.h"
-
 #include "linux/X11PlatformProbe.h"
+
+#include "TestDisplay.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -21,7 +21,10 @@ protected:
         m_probe = std::make_unique<X11PlatformProbe>();
     }
 
-    static QString ownName() { return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', -1); }
+    static QString ownName()
+    {
+        return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', -1);
+    }
 
     TestDisplay m_display;
     std::unique_ptr<X11PlatformProbe> m_probe;
@@ -39,8 +42,8 @@ TEST_F(X11PlatformProbeTest, ReadsTheActiveWindowItsTitleAndItsProcess)
 
     const std::optional<ForegroundInfo> foreground = m_probe->GetForeground();
     ASSERT_TRUE(foreground.has_value());
-    EXPECT_EQ(*foreground,
-        (ForegroundInfo { .WindowId = window, .ProcessId = getpid(), .App = ownName(), .Title = title }));
+    EXPECT_EQ(
+        *foreground, (ForegroundInfo { .WindowId = window, .ProcessId = getpid(), .App = ownName(), .Title = title }));
     EXPECT_EQ(foreground->App, QStringLiteral("platform_x11_tests"));
 
     // A root that names no window again.
@@ -90,8 +93,8 @@ TEST_F(X11PlatformProbeTest, UnreadableProcessOrWindowFailsSoft)
         const char* name;
         std::optional<std::uint32_t> pid;
     };
-    for (const Case& c : { Case { "no pid", std::nullopt }, Case { "exited process", 0x3FFFFFF0u },
-             Case { "pid 0", 0u } }) {
+    for (const Case& c :
+        { Case { "no pid", std::nullopt }, Case { "exited process", 0x3FFFFFF0u }, Case { "pid 0", 0u } }) {
         const xcb_window_t window = m_display.createWindow();
         if (c.pid) {
             m_display.setPid(window, *c.pid);
