@@ -46,7 +46,8 @@ void GroupConfig::MigrateLegacyKeys(const QString& text)
     // The last member of a name counts, as for every lookup in a parsed document.
     root.rewind(start);
     std::optional<int> restrictMinutes;
-    std::optional<bool> warnStayEnabled;
+    // Only the last "warnStayEnabled" counts, and only a literal false turns the stay off.
+    bool warnStayOff = false;
     root.beginObject();
     std::string_view name;
     while (root.nextMember(name)) {
@@ -59,8 +60,7 @@ void GroupConfig::MigrateLegacyKeys(const QString& text)
                 }
             }
         } else if (name == "warnStayEnabled") {
-            warnStayEnabled
-                = root.peek() == JsonReader::Kind::Boolean ? std::optional<bool>(root.peekBool()) : std::nullopt;
+            warnStayOff = root.peek() == JsonReader::Kind::Boolean && !root.peekBool();
         }
         root.skipValue();
     }
@@ -68,7 +68,7 @@ void GroupConfig::MigrateLegacyKeys(const QString& text)
         // Wraps like the 32-bit sum it stands for.
         RestrictAfterMinutes = static_cast<int>(static_cast<std::int64_t>(RestrictAfterMinutes) + *restrictMinutes);
     }
-    if (warnStayEnabled == false) {
+    if (warnStayOff) {
         WarnStaySec = 0;
     }
 }

@@ -42,7 +42,9 @@ void SnoozeConfig::ReadLegacy(SnoozeConfig& config, JsonReader& element, QString
     const QByteArray current = currentKey.toUtf8();
     const QByteArray old = oldKey.toUtf8();
     bool hasCurrent = false;
-    std::optional<bool> oldValue;
+    // The old flag as two plain values: GCC's -O3 flow analysis misreads a std::optional<bool> here.
+    bool hasOld = false;
+    bool oldValue = false;
     element.beginObject();
     std::string_view name;
     while (element.nextMember(name)) {
@@ -50,13 +52,13 @@ void SnoozeConfig::ReadLegacy(SnoozeConfig& config, JsonReader& element, QString
             hasCurrent = true;
         } else if (!old.isEmpty() && name == std::string_view(old.constData(), static_cast<std::size_t>(old.size()))) {
             // The last member of a name counts, as for every lookup in a parsed document.
-            oldValue
-                = element.peek() == JsonReader::Kind::Boolean ? std::optional<bool>(element.peekBool()) : std::nullopt;
+            hasOld = element.peek() == JsonReader::Kind::Boolean;
+            oldValue = hasOld && element.peekBool();
         }
         element.skipValue();
     }
-    if (!hasCurrent && oldValue) {
-        config.Enabled = *oldValue;
+    if (!hasCurrent && hasOld) {
+        config.Enabled = oldValue;
     }
 }
 
