@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "Native.h"
 #include "TestWindow.h"
 #include "WindowsPlatformProbe.h"
@@ -142,6 +143,38 @@ TEST(WindowsPlatformProbe, FrameHostWithoutForeignChildStaysTheFrameHost)
     EXPECT_EQ(info->App, L"applicationframehost.EXE");
     EXPECT_EQ(info->ProcessId, OwnPid());
     EXPECT_EQ(info->Title, L"Calculator");
+}
+
+TEST(WindowsPlatformProbe, StoreAppFrameReportsTheHostedAppsProcess)
+{
+    HWND frame = test::SharedWindow(1, L"Calculator");
+    // A child of the frame's own process comes first and is skipped.
+    HWND own = CreateWindowExW(0, L"STATIC", L"own", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, frame, nullptr,
+        GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(own, nullptr);
+    struct DestroyOwn {
+        HWND Window;
+        ~DestroyOwn() { DestroyWindow(Window); }
+    } destroyOwn { own };
+    auto hosted = test::ChildProcess::ChildOf(frame);
+    ASSERT_TRUE(hosted.Ready());
+    const auto hostedId = static_cast<std::int32_t>(hosted.ProcessId());
+
+    ScriptedProbe scripted;
+    scripted.Names[OwnPid()] = L"ApplicationFrameHost.exe";
+    scripted.Names[hostedId] = L"Calculator.exe";
+    ASSERT_TRUE(test::BringToFront(frame));
+    const auto info = scripted.Probe.GetForeground();
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->ProcessId, hostedId);
+    EXPECT_EQ(info->App, L"Calculator.exe");
+    EXPECT_EQ(info->Title, L"Calculator");
+    EXPECT_EQ(info->WindowId, reinterpret_cast<std::intptr_t>(frame));
+
+    // Any other app keeps its own process even with a foreign child window.
+    ScriptedProbe other;
+    other.Names[OwnPid()] = L"notepad.exe";
+    EXPECT_EQ(other.Probe.GetForeground()->ProcessId, OwnPid());
 }
 
 TEST(WindowsPlatformProbe, HostedAppIsTheFirstForeignChildProcess)
