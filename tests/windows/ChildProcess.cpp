@@ -10,19 +10,19 @@
 namespace qv::test {
 
 namespace {
-    constexpr const char* Mode = "--child-of";
+constexpr const char* Mode = "--child-of";
 
-    // Event names unique to this parent and child.
-    std::wstring EventName(const std::wstring& tag, const std::wstring& what)
-    {
-        return L"Local\\qv-win-test-" + tag + L"-" + what;
-    }
-
-    bool Signalled(HANDLE handle)
-    {
-        return WaitForSingleObject(handle, 0) == WAIT_OBJECT_0;
-    }
+// Event names unique to this parent and child.
+std::wstring EventName(const std::wstring& tag, const std::wstring& what)
+{
+    return L"Local\\qv-win-test-" + tag + L"-" + what;
 }
+
+bool Signalled(HANDLE handle)
+{
+    return WaitForSingleObject(handle, 0) == WAIT_OBJECT_0;
+}
+} // namespace
 
 ChildProcess::ChildProcess(HWND parent)
 {
@@ -37,8 +37,8 @@ ChildProcess::ChildProcess(HWND parent)
     startup.cb = sizeof startup;
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &m_process))
         return;
-    m_ready = PumpUntil([this] { return Signalled(m_readyEvent) || Signalled(m_process.hProcess); },
-                  std::chrono::seconds(30))
+    m_ready = PumpUntil(
+                  [this] { return Signalled(m_readyEvent) || Signalled(m_process.hProcess); }, std::chrono::seconds(30))
         && Signalled(m_readyEvent);
 }
 

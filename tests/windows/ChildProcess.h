@@ -3,9 +3,8 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include <windows.h>
-
 #include <string>
+#include <windows.h>
 
 namespace qv::test {
 

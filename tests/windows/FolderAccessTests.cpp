@@ -1,11 +1,9 @@
 #include "FolderAccess.h"
 #include "TestWindow.h"
 
-#include <gtest/gtest.h>
-
 #include <aclapi.h>
+#include <gtest/gtest.h>
 #include <sddl.h>
-
 #include <stdexcept>
 
 using namespace qv;
@@ -25,8 +23,8 @@ std::vector<Rule> AllowRulesFor(const std::filesystem::path& folder, const std::
     PACL acl = nullptr;
     PSECURITY_DESCRIPTOR descriptor = nullptr;
     std::vector<Rule> rules;
-    if (GetNamedSecurityInfoW(folder.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &acl,
-            nullptr, &descriptor)
+    if (GetNamedSecurityInfoW(
+            folder.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &acl, nullptr, &descriptor)
             == ERROR_SUCCESS
         && acl != nullptr) {
         for (DWORD i = 0; i < acl->AceCount; ++i) {
@@ -34,8 +32,7 @@ std::vector<Rule> AllowRulesFor(const std::filesystem::path& folder, const std::
             if (!GetAce(acl, i, &entry))
                 continue;
             const auto* ace = static_cast<const ACCESS_ALLOWED_ACE*>(entry);
-            if (ace->Header.AceType == ACCESS_ALLOWED_ACE_TYPE
-                && EqualSid(const_cast<DWORD*>(&ace->SidStart), account))
+            if (ace->Header.AceType == ACCESS_ALLOWED_ACE_TYPE && EqualSid(const_cast<DWORD*>(&ace->SidStart), account))
                 rules.push_back({ ace->Mask, ace->Header.AceFlags });
         }
     }

@@ -1,7 +1,6 @@
 #include "ForegroundHook.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <vector>
 
@@ -26,8 +25,7 @@ protected:
     ForegroundHook::Api Api()
     {
         return ForegroundHook::Api {
-            .SetHook =
-                [this](DWORD eventMin, DWORD eventMax, WINEVENTPROC, DWORD flags) -> HWINEVENTHOOK {
+            .SetHook = [this](DWORD eventMin, DWORD eventMax, WINEVENTPROC, DWORD flags) -> HWINEVENTHOOK {
                 const bool refused = Installs.size() < Refuse.size() && Refuse[Installs.size()];
                 Installs.push_back({ eventMin, eventMax, flags });
                 if (refused)
@@ -171,7 +169,7 @@ TEST(ForegroundHook, InstallsAndRemovesRealHooks)
 TEST(ForegroundHook, SmokeSwitchRefusesTheRealHook)
 {
     ASSERT_TRUE(SetEnvironmentVariableW(L"QNTV_SMOKE", L"1"));
-    EXPECT_THROW(ForegroundHook([] { }), std::runtime_error);
+    EXPECT_THROW(ForegroundHook([] {}), std::runtime_error);
     SetEnvironmentVariableW(L"QNTV_SMOKE", nullptr);
-    EXPECT_NO_THROW(ForegroundHook([] { }));
+    EXPECT_NO_THROW(ForegroundHook([] {}));
 }

@@ -1,9 +1,8 @@
 #include "WindowsNarrationPlayer.h"
 #include "WindowsNotificationSound.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <vector>
 
 using namespace qv;
@@ -76,7 +75,9 @@ TEST(WindowsNarrationPlayer, DestructionStopsAHeldRecording)
 {
     std::vector<PlayCall> calls;
     const auto record = [&](const void* image, std::uint32_t flags) { calls.push_back({ image, flags, nullptr }); };
-    { WindowsNarrationPlayer idle(record); }
+    {
+        WindowsNarrationPlayer idle(record);
+    }
     EXPECT_TRUE(calls.empty());
     {
         WindowsNarrationPlayer playing(record);
@@ -91,8 +92,9 @@ TEST(WindowsNotificationSound, PlaysTheSameFixedImageEachTime)
 {
     std::vector<PlayCall> calls;
     {
-        WindowsNotificationSound chime(
-            SilentWave(10), [&](const void* image, std::uint32_t flags) { calls.push_back({ image, flags, nullptr }); });
+        WindowsNotificationSound chime(SilentWave(10), [&](const void* image, std::uint32_t flags) {
+            calls.push_back({ image, flags, nullptr });
+        });
         chime.Play();
         chime.Play();
         ASSERT_EQ(calls.size(), 2u);

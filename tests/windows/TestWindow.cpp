@@ -5,20 +5,20 @@
 namespace qv::test {
 
 namespace {
-    const wchar_t* WindowClass()
-    {
-        static const wchar_t* name = [] {
-            WNDCLASSEXW windowClass {};
-            windowClass.cbSize = sizeof windowClass;
-            windowClass.lpfnWndProc = DefWindowProcW;
-            windowClass.hInstance = GetModuleHandleW(nullptr);
-            windowClass.lpszClassName = L"QvTestWindow";
-            RegisterClassExW(&windowClass);
-            return L"QvTestWindow";
-        }();
-        return name;
-    }
+const wchar_t* WindowClass()
+{
+    static const wchar_t* name = [] {
+        WNDCLASSEXW windowClass {};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"QvTestWindow";
+        RegisterClassExW(&windowClass);
+        return L"QvTestWindow";
+    }();
+    return name;
 }
+} // namespace
 
 HWND SharedWindow(int index, const std::wstring& title)
 {

@@ -3,11 +3,10 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include <windows.h>
-
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <windows.h>
 
 namespace qv::test {
 

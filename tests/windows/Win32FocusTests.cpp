@@ -2,7 +2,6 @@
 #include "Win32Focus.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -73,7 +72,8 @@ TEST(Win32Focus, AttachesToAnotherThreadsInputOnlyWhileRaisingTheWindow)
     const Case cases[] = {
         { "no window", nullptr, 20, true, {} },
         { "already in front", FakeWindow(0x10), 20, true, {} },
-        { "another thread in front", target, 20, true, { "attach 30>20", "top", "foreground", "focus", "detach 30>20" } },
+        { "another thread in front", target, 20, true,
+            { "attach 30>20", "top", "foreground", "focus", "detach 30>20" } },
         { "attaching fails", target, 20, false, { "attach 30>20", "top", "foreground", "focus" } },
         { "own thread in front", target, 30, true, { "top", "foreground", "focus" } },
         { "owner unknown", target, 0, true, { "top", "foreground", "focus" } },

@@ -3,7 +3,6 @@
 #include "WindowsAutostart.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 using namespace qv;
@@ -58,8 +57,8 @@ protected:
         wchar_t buffer[2048] {};
         DWORD size = sizeof buffer - sizeof(wchar_t);
         DWORD type = REG_NONE;
-        if (RegGetValueW(HKEY_CURRENT_USER, WindowsAutostart::RunKeyPath, name, RRF_RT_ANY | RRF_NOEXPAND, &type,
-                buffer, &size)
+        if (RegGetValueW(
+                HKEY_CURRENT_USER, WindowsAutostart::RunKeyPath, name, RRF_RT_ANY | RRF_NOEXPAND, &type, buffer, &size)
             != ERROR_SUCCESS)
             return std::nullopt;
         return Stored { type, type == REG_SZ ? std::wstring(buffer) : std::wstring() };

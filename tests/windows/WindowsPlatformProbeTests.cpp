@@ -4,7 +4,6 @@
 #include "WindowsPlatformProbe.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 using namespace qv;
@@ -76,8 +75,8 @@ TEST(WindowsPlatformProbe, IdleAndExitedProcessesAreUnknown)
     STARTUPINFOW startup {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process {};
-    ASSERT_TRUE(CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
-        &startup, &process));
+    ASSERT_TRUE(CreateProcessW(
+        nullptr, command, nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process));
     ASSERT_EQ(WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
@@ -130,8 +129,8 @@ TEST(WindowsPlatformProbe, FrameHostWithoutForeignChildStaysTheFrameHost)
     scripted.Names[OwnPid()] = L"applicationframehost.EXE";
     HWND frame = test::SharedWindow(1, L"Calculator");
     // A child window of the frame's own process does not count as a hosted app.
-    HWND child = CreateWindowExW(0, L"STATIC", L"inner", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, frame,
-        nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND child = CreateWindowExW(0, L"STATIC", L"inner", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, frame, nullptr,
+        GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(child, nullptr);
     struct DestroyChild {
         HWND Window;
@@ -149,8 +148,8 @@ TEST(WindowsPlatformProbe, StoreAppFrameReportsTheHostedAppsProcess)
 {
     HWND frame = test::SharedWindow(1, L"Calculator");
     // A child of the frame's own process comes first and is skipped.
-    HWND own = CreateWindowExW(0, L"STATIC", L"own", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, frame, nullptr,
-        GetModuleHandleW(nullptr), nullptr);
+    HWND own = CreateWindowExW(
+        0, L"STATIC", L"own", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, frame, nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(own, nullptr);
     struct DestroyOwn {
         HWND Window;

@@ -1,12 +1,11 @@
 #include "FolderAccess.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
+// aclapi.h and sddl.h need the types of windows.h
+// clang-format off
 #include <windows.h>
-
 #include <aclapi.h>
 #include <sddl.h>
+// clang-format on
 
 #include <cstring>
 #include <filesystem>
@@ -18,39 +17,38 @@
 namespace qv {
 
 namespace {
-    struct LocalFreeDeleter {
-        void operator()(void* memory) const { LocalFree(memory); }
-    };
-    template <typename T>
-    using LocalPtr = std::unique_ptr<T, LocalFreeDeleter>;
+struct LocalFreeDeleter {
+    void operator()(void* memory) const { LocalFree(memory); }
+};
+template <typename T> using LocalPtr = std::unique_ptr<T, LocalFreeDeleter>;
 
-    std::string Narrow(const std::wstring& text)
-    {
-        // Security ids are ASCII; anything else is replaced rather than mangled.
-        std::string result;
-        result.reserve(text.size());
-        for (const wchar_t c : text)
-            result.push_back(c < 0x80 ? static_cast<char>(c) : '?');
-        return result;
-    }
-
-    [[noreturn]] void ThrowLastError(const char* what)
-    {
-        throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), what);
-    }
-
-    // An account of the machine or a domain: S-1-5-21-<domain>-…, as opposed to a built-in group
-    // (S-1-5-32-…) or a well-known id (S-1-1-0, S-1-5-18, …).
-    bool IsAccountSid(PSID sid)
-    {
-        const SID_IDENTIFIER_AUTHORITY nt = SECURITY_NT_AUTHORITY;
-        const auto* authority = GetSidIdentifierAuthority(sid);
-        if (authority == nullptr || std::memcmp(authority->Value, nt.Value, sizeof nt.Value) != 0)
-            return false;
-        const UCHAR count = *GetSidSubAuthorityCount(sid);
-        return count >= 4 && *GetSidSubAuthority(sid, 0) == SECURITY_NT_NON_UNIQUE;
-    }
+std::string Narrow(const std::wstring& text)
+{
+    // Security ids are ASCII; anything else is replaced rather than mangled.
+    std::string result;
+    result.reserve(text.size());
+    for (const wchar_t c : text)
+        result.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+    return result;
 }
+
+[[noreturn]] void ThrowLastError(const char* what)
+{
+    throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), what);
+}
+
+// An account of the machine or a domain: S-1-5-21-<domain>-…, as opposed to a built-in group
+// (S-1-5-32-…) or a well-known id (S-1-1-0, S-1-5-18, …).
+bool IsAccountSid(PSID sid)
+{
+    const SID_IDENTIFIER_AUTHORITY nt = SECURITY_NT_AUTHORITY;
+    const auto* authority = GetSidIdentifierAuthority(sid);
+    if (authority == nullptr || std::memcmp(authority->Value, nt.Value, sizeof nt.Value) != 0)
+        return false;
+    const UCHAR count = *GetSidSubAuthorityCount(sid);
+    return count >= 4 && *GetSidSubAuthority(sid, 0) == SECURITY_NT_NON_UNIQUE;
+}
+} // namespace
 
 std::wstring FolderAccess::CurrentUserSid()
 {

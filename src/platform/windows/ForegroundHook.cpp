@@ -9,38 +9,38 @@
 namespace qv {
 
 namespace {
-    // Windows calls one plain function for every hook; this maps a hook handle back to its owner.
-    struct HookTable {
-        std::mutex Mutex; // guards Entries
-        std::vector<std::pair<HWINEVENTHOOK, ForegroundHook*>> Entries;
-    };
+// Windows calls one plain function for every hook; this maps a hook handle back to its owner.
+struct HookTable {
+    std::mutex Mutex; // guards Entries
+    std::vector<std::pair<HWINEVENTHOOK, ForegroundHook*>> Entries;
+};
 
-    HookTable& Table()
-    {
-        static HookTable table;
-        return table;
-    }
-
-    void Register(HWINEVENTHOOK hook, ForegroundHook* owner)
-    {
-        std::lock_guard lock(Table().Mutex);
-        Table().Entries.emplace_back(hook, owner);
-    }
-
-    void Unregister(HWINEVENTHOOK hook)
-    {
-        std::lock_guard lock(Table().Mutex);
-        std::erase_if(Table().Entries, [hook](const auto& entry) { return entry.first == hook; });
-    }
-
-    ForegroundHook* OwnerOf(HWINEVENTHOOK hook)
-    {
-        std::lock_guard lock(Table().Mutex);
-        const auto it = std::find_if(Table().Entries.begin(), Table().Entries.end(),
-            [hook](const auto& entry) { return entry.first == hook; });
-        return it == Table().Entries.end() ? nullptr : it->second;
-    }
+HookTable& Table()
+{
+    static HookTable table;
+    return table;
 }
+
+void Register(HWINEVENTHOOK hook, ForegroundHook* owner)
+{
+    std::lock_guard lock(Table().Mutex);
+    Table().Entries.emplace_back(hook, owner);
+}
+
+void Unregister(HWINEVENTHOOK hook)
+{
+    std::lock_guard lock(Table().Mutex);
+    std::erase_if(Table().Entries, [hook](const auto& entry) { return entry.first == hook; });
+}
+
+ForegroundHook* OwnerOf(HWINEVENTHOOK hook)
+{
+    std::lock_guard lock(Table().Mutex);
+    const auto it = std::find_if(
+        Table().Entries.begin(), Table().Entries.end(), [hook](const auto& entry) { return entry.first == hook; });
+    return it == Table().Entries.end() ? nullptr : it->second;
+}
+} // namespace
 
 ForegroundHook::Api ForegroundHook::Api::System()
 {

@@ -3,11 +3,10 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include <windows.h>
-
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <windows.h>
 
 namespace qv {
 
@@ -49,8 +48,8 @@ public:
     void OnWinEvent(DWORD event, HWND window, LONG objectId);
 
 private:
-    static void CALLBACK NativeCallback(HWINEVENTHOOK hook, DWORD event, HWND window, LONG objectId,
-        LONG childId, DWORD eventThread, DWORD eventTime);
+    static void CALLBACK NativeCallback(
+        HWINEVENTHOOK hook, DWORD event, HWND window, LONG objectId, LONG childId, DWORD eventThread, DWORD eventTime);
 
     std::function<void()> m_callback;
     Api m_api;

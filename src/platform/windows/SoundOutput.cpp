@@ -1,11 +1,10 @@
 #include "SoundOutput.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
+// mmsystem.h needs the types of windows.h
+// clang-format off
 #include <windows.h>
-
 #include <mmsystem.h>
+// clang-format on
 
 namespace qv {
 

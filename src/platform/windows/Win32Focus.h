@@ -3,10 +3,9 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include <windows.h>
-
 #include <functional>
 #include <optional>
+#include <windows.h>
 
 namespace qv {
 

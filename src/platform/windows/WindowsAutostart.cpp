@@ -8,65 +8,64 @@
 namespace qv {
 
 namespace {
-    // A Win32 registry failure; every public operation swallows it.
-    struct RegistryError : std::system_error {
-        explicit RegistryError(LSTATUS status)
-            : std::system_error(static_cast<int>(status), std::system_category())
-        {
-        }
-    };
-
-    class RunKey {
-    public:
-        // Opens the Run key with the given rights, creating it when asked; none when it is missing.
-        static std::optional<RunKey> Open(REGSAM rights, bool create)
-        {
-            HKEY key = nullptr;
-            const LSTATUS status = create
-                ? RegCreateKeyExW(HKEY_CURRENT_USER, WindowsAutostart::RunKeyPath, 0, nullptr, 0, rights, nullptr,
-                      &key, nullptr)
-                : RegOpenKeyExW(HKEY_CURRENT_USER, WindowsAutostart::RunKeyPath, 0, rights, &key);
-            if (status == ERROR_FILE_NOT_FOUND && !create)
-                return std::nullopt;
-            if (status != ERROR_SUCCESS)
-                throw RegistryError(status);
-            return RunKey(key);
-        }
-
-        RunKey(RunKey&& other) noexcept
-            : m_key(std::exchange(other.m_key, nullptr))
-        {
-        }
-        RunKey& operator=(RunKey&&) = delete;
-        ~RunKey()
-        {
-            if (m_key != nullptr)
-                RegCloseKey(m_key);
-        }
-
-        HKEY Handle() const { return m_key; }
-
-    private:
-        explicit RunKey(HKEY key)
-            : m_key(key)
-        {
-        }
-        HKEY m_key;
-    };
-
-    bool FileExists(const std::wstring& path)
+// A Win32 registry failure; every public operation swallows it.
+struct RegistryError : std::system_error {
+    explicit RegistryError(LSTATUS status)
+        : std::system_error(static_cast<int>(status), std::system_category())
     {
-        const DWORD attributes = GetFileAttributesW(path.c_str());
-        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
     }
+};
 
-    void DeleteValue(HKEY key, const wchar_t* name)
+class RunKey {
+public:
+    // Opens the Run key with the given rights, creating it when asked; none when it is missing.
+    static std::optional<RunKey> Open(REGSAM rights, bool create)
     {
-        const LSTATUS status = RegDeleteValueW(key, name);
-        if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND)
+        HKEY key = nullptr;
+        const LSTATUS status = create ? RegCreateKeyExW(HKEY_CURRENT_USER, WindowsAutostart::RunKeyPath, 0, nullptr, 0,
+                                   rights, nullptr, &key, nullptr)
+                                      : RegOpenKeyExW(HKEY_CURRENT_USER, WindowsAutostart::RunKeyPath, 0, rights, &key);
+        if (status == ERROR_FILE_NOT_FOUND && !create)
+            return std::nullopt;
+        if (status != ERROR_SUCCESS)
             throw RegistryError(status);
+        return RunKey(key);
     }
+
+    RunKey(RunKey&& other) noexcept
+        : m_key(std::exchange(other.m_key, nullptr))
+    {
+    }
+    RunKey& operator=(RunKey&&) = delete;
+    ~RunKey()
+    {
+        if (m_key != nullptr)
+            RegCloseKey(m_key);
+    }
+
+    HKEY Handle() const { return m_key; }
+
+private:
+    explicit RunKey(HKEY key)
+        : m_key(key)
+    {
+    }
+    HKEY m_key;
+};
+
+bool FileExists(const std::wstring& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
+
+void DeleteValue(HKEY key, const wchar_t* name)
+{
+    const LSTATUS status = RegDeleteValueW(key, name);
+    if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND)
+        throw RegistryError(status);
+}
+} // namespace
 
 WindowsAutostart::WindowsAutostart(std::optional<std::wstring> executablePath)
     : m_executablePath(std::move(executablePath))

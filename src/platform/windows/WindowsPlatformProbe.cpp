@@ -5,10 +5,10 @@
 namespace qv {
 
 namespace {
-    constexpr std::wstring_view UnknownName = L"unknown";
-    constexpr std::wstring_view FrameHostName = L"ApplicationFrameHost.exe";
-    constexpr std::wstring_view LockScreenName = L"LockApp.exe";
-}
+constexpr std::wstring_view UnknownName = L"unknown";
+constexpr std::wstring_view FrameHostName = L"ApplicationFrameHost.exe";
+constexpr std::wstring_view LockScreenName = L"LockApp.exe";
+} // namespace
 
 WindowsPlatformProbe::WindowsPlatformProbe()
     : WindowsPlatformProbe(&WindowsPlatformProbe::QueryProcessName, [] { return std::chrono::system_clock::now(); })

@@ -5,13 +5,13 @@
 namespace qv {
 
 namespace {
-    std::optional<std::wstring> PathOf(const QString& executablePath)
-    {
-        if (executablePath.isEmpty())
-            return std::nullopt;
-        return QDir::toNativeSeparators(executablePath).toStdWString();
-    }
+std::optional<std::wstring> PathOf(const QString& executablePath)
+{
+    if (executablePath.isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(executablePath).toStdWString();
 }
+} // namespace
 
 WindowsAutostartAdapter::WindowsAutostartAdapter(const QString& executablePath)
     : m_autostart(PathOf(executablePath))
