@@ -25,6 +25,9 @@ cleanup() {
     rm -f "$display_file"
 }
 trap cleanup EXIT
+# A stopped run (ctest timeout, Ctrl-C) still stops Wine and Xvfb.
+trap 'exit 143' TERM
+trap 'exit 130' INT
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 xvfb_pid=$!
