@@ -2,6 +2,7 @@
 
 #include "upcoming/UpcomingKind.h"
 #include "upcoming/UpcomingMoment.h"
+#include "upcoming/UpcomingSource.h"
 
 #include <QDateTime>
 #include <QString>
