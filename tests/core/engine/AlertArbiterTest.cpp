@@ -196,6 +196,40 @@ TEST(MergedAlertTest, LeaderIsStrongestThenLongestStayThenEarliest)
     EXPECT_THROW(MergedAlert::LeaderOf({}), std::invalid_argument);
 }
 
+TEST(MergedAlertTest, PeersOfTheLeaderDecideThePageAndWeakerRequestsAddOnlyTexts)
+{
+    const auto request = [](const char* id, AlertRank rank, int stay, bool sentence, bool shake, const char* detail,
+                             const char* body) {
+        return std::make_shared<const AlertRequest>(AlertRequest { .SourceId = QString::fromLatin1(id),
+            .Rank = rank,
+            .Reason = QStringLiteral("r") + QString::fromLatin1(id),
+            .Detail = QString::fromLatin1(detail),
+            .StaySec = stay,
+            .SentenceRequired = sentence,
+            .Snooze = SnoozeOffer { .Enabled = true, .Minutes = stay / 10, .Remaining = 1 },
+            .ShakeAllowed = shake,
+            .WindowId = stay,
+            .Body = QString::fromLatin1(body) });
+    };
+    const auto n = request("n", AlertRank::Notification, 120, true, false, "dn", "bn");
+    const auto a = request("a", AlertRank::FullScreenWarning, 30, false, true, "da", "ba");
+    const auto b = request("b", AlertRank::FullScreenWarning, 60, true, true, "", "bb");
+    const auto m = request("m", AlertRank::Notification, 0, false, false, "da", "bm");
+    const MergedAlert alert = MergedAlert::Of({ n, a, b, m });
+    EXPECT_EQ(alert.Rank(), AlertRank::FullScreenWarning);
+    EXPECT_EQ(alert.StaySec(), 60); // the notice's 120 does not count
+    EXPECT_TRUE(alert.SentenceRequired());
+    EXPECT_TRUE(alert.ShakeAllowed()); // the notice's refusal does not count
+    EXPECT_EQ(alert.WindowId(), 60); // the leader's
+    EXPECT_EQ(alert.Snooze(), b->Snooze);
+    EXPECT_EQ(alert.SourceIds(), QStringList({ "b", "a", "n", "m" }));
+    EXPECT_EQ(alert.TopLine(), QStringLiteral("ra  ·  rb  ·  rn  ·  +1 more"));
+    EXPECT_EQ(alert.DetailLine(), QStringLiteral("da  ·  dn")); // empty and repeated details skipped
+    EXPECT_EQ(alert.BodyLine(), QStringLiteral("ba  ·  bb  ·  bn")); // three, with no count beyond
+    EXPECT_FALSE(MergedAlert::Of({ a, request("c", AlertRank::FullScreenWarning, 0, false, false, "", "") })
+                     .ShakeAllowed()); // every peer must allow the shake
+}
+
 TEST(AlertArbiterTest, MissingRequestIsAnArgumentError)
 {
     ManualClock clock(QDateTime(QDate(2024, 3, 11), QTime(9, 0), QTimeZone::utc()), QTimeZone::utc());

@@ -306,12 +306,80 @@ namespace {
         Use(kVideo, 1200);
         EXPECT_THAT(Engine().GetUpcoming(), IsEmpty()); // blocked now
         Engine().ContinueAfterRestrict(id, PromptAnswer::Snoozed);
+        EXPECT_TRUE(Status(id).IsBlocked); // a snoozed block still counts as blocked
         Use(kVideo, 100);
         upcoming = Engine().GetUpcoming();
         ASSERT_EQ(upcoming.size(), 1u);
         EXPECT_EQ(upcoming[0].Moment.Kind, UpcomingKind::Block);
         EXPECT_EQ(upcoming[0].Moment.DoneSec, 100); // the put-off's progress
         EXPECT_EQ(upcoming[0].Moment.SpanSec, 300);
+    }
+
+    TEST_F(GuardEngineTest, ASampleOfThePreviousUsageDayAfterTheRollIsIgnored)
+    {
+        const QTimeZone berlin("Europe/Berlin");
+        Clock().setUtcNow(QDateTime(QDate(2024, 3, 12), QTime(5, 0, 10), berlin));
+        const qint64 id = AddGroup(QStringLiteral("V"), kVideo, block30);
+        Engine().OnSample(ActivitySample { .At = QDateTime(QDate(2024, 3, 12), QTime(4, 59, 58), berlin),
+            .Foreground = ForegroundInfo { .WindowId = 1, .ProcessId = 100, .App = kVideo, .Title = kVideo },
+            .State = ActivityState::Active });
+        EXPECT_EQ(Status(id).OpensToday, 0);
+        EXPECT_EQ(StatsChangedCount(), 0);
+        Tick(kVideo);
+        EXPECT_EQ(Status(id).OpensToday, 1);
+    }
+
+    TEST_F(GuardEngineTest, IdleSamplesInFrontEndTheSessionAfterTheGap)
+    {
+        const qint64 id = AddGroup(QStringLiteral("V"), kVideo, [](GroupConfig&) { });
+        Use(kVideo, 20); // opened, last seen at the 20th second
+        Use(kVideo, 116, ActivityState::Idle); // idle samples never mark it in front
+        EXPECT_EQ(StatsChangedCount(), 1);
+        Use(kVideo, 4, ActivityState::Idle); // 120 s since last seen
+        EXPECT_EQ(StatsChangedCount(), 2);
+        EXPECT_EQ(Status(id).OpensToday, 1); // an idle sample starts no session
+        Use(kVideo, 4);
+        EXPECT_EQ(Status(id).OpensToday, 2);
+    }
+
+    TEST_F(GuardEngineTest, ALongTargetIsStoredCutTo300Characters)
+    {
+        const QString app = QString(310, QLatin1Char('a')) + QStringLiteral(".exe");
+        AddGroup(QStringLiteral("L"), app, [](GroupConfig&) { });
+        Use(app, 4);
+        const auto opens = Guard().GetOpens(QDate(2024, 3, 11), QDate(2024, 3, 11));
+        ASSERT_EQ(opens.size(), 1u);
+        EXPECT_EQ(opens[0].Target, app.left(300));
+    }
+
+    TEST_F(GuardEngineTest, ThePauseEndsAtItsEndTime)
+    {
+        const qint64 id = AddGroup(QStringLiteral("V"), kVideo, block30);
+        Engine().QuickDisable(1);
+        Use(kVideo, 56);
+        EXPECT_EQ(Status(id).OpensToday, 0); // no session starts while paused
+        EXPECT_EQ(Used(id), 52); // but the use counts
+        Use(kVideo, 4); // a sample at exactly the end is no longer paused
+        EXPECT_EQ(Status(id).OpensToday, 1);
+        EXPECT_FALSE(Engine().DisabledUntil());
+    }
+
+    TEST_F(GuardEngineTest, RetriesComeBackAfterUseForAWarningAndAfterTimeForABlock)
+    {
+        const qint64 id = AddGroup(QStringLiteral("V"), kVideo, [](GroupConfig& c) {
+            toastWarning(c);
+            c.SetWarnAfterMin(20);
+            block30(c);
+        });
+        EXPECT_THAT(Use(kVideo, 1204), ElementsAre("warn V@1200 snooze=1"));
+        Engine().RetryWarnSoon(id, 60); // not shown: again after 60 s more of use, not at the next repeat
+        EXPECT_THAT(Use(kVideo, 56), IsEmpty());
+        EXPECT_THAT(Use(kVideo, 4), ElementsAre("warn V@1260 snooze=1"));
+
+        EXPECT_THAT(Use(kVideo, 544), ElementsAre("block V AllowanceSpent@1800"));
+        Engine().RetryRestrictSoon(id, 28); // not shown: again 28 s of time later
+        Use(kEditor, 24); // the block is only checked while the rule's app is in front
+        EXPECT_THAT(Use(kVideo, 4), ElementsAre("block V AllowanceSpent@1804"));
     }
 
     TEST_F(GuardEngineTest, AHandlerErrorDoesNotSilenceTheOthers)
