@@ -4,11 +4,11 @@
 #include "common/PendingActions.h"
 #include "common/TimeProviderExtensions.h"
 #include "exclusions/QuietTime.h"
+#include "monitoring/IdleThreshold.h"
 #include "reporting/Format.h"
 #include "storage/AlertStore.h"
 #include "storage/AppDatabase.h"
 #include "storage/GuardStore.h"
-#include "storage/SettingsTable.h"
 
 #include <algorithm>
 
@@ -47,7 +47,7 @@ void GuardEngine::Load(bool reload)
 {
     const std::lock_guard lock(m_mutex);
     const GroupList old = m_groups;
-    m_ledger.SetGapSec(SettingsTable(m_database).IdleThresholdSec());
+    m_ledger.SetGapSec(IdleThreshold::Load(m_database));
 
     GroupList groups;
     for (GuardGroup& group : m_guardStore.GetGroups()) {

@@ -382,6 +382,26 @@ namespace {
         EXPECT_THAT(Use(kVideo, 4), ElementsAre("block V AllowanceSpent@1804"));
     }
 
+    TEST_F(GuardEngineTest, TheSessionGapIsTheIdleThresholdSetting)
+    {
+        const qint64 id = AddGroup(QStringLiteral("V"), kVideo, [](GroupConfig&) { });
+        struct Row {
+            const char* setting;
+            int gapSec;
+        };
+        for (const Row& row : { Row { "60", 60 }, Row { "5", 10 }, Row { "soon", 120 } }) {
+            SCOPED_TRACE(row.setting);
+            Db().SetSetting(QString(SettingKeys::IdleThresholdSec), QString::fromLatin1(row.setting));
+            Engine().Load(true);
+            Tick(kVideo);
+            const int opens = Status(id).OpensToday;
+            Tick(kVideo, ActivityState::Active, row.gapSec - 1);
+            EXPECT_EQ(Status(id).OpensToday, opens);
+            Tick(kVideo, ActivityState::Active, row.gapSec); // a gap: a new session
+            EXPECT_EQ(Status(id).OpensToday, opens + 1);
+        }
+    }
+
     TEST_F(GuardEngineTest, AHandlerErrorDoesNotSilenceTheOthers)
     {
         AddGroup(QStringLiteral("A"), kVideo, block30);
