@@ -207,7 +207,9 @@ int UsageHistory::TotalSec(QDate day)
         const DayWindow window = DayWindow::For(today, m_clock);
         return UsageTimeline::CountedTotal(m_today.Read(window), window);
     }
-    return Days(day, day).front()->TotalSec();
+    // Days gives nothing for an invalid date, which has no counted seconds.
+    const std::vector<std::shared_ptr<const UsageDay>> days = Days(day, day);
+    return days.empty() ? 0 : days.front()->TotalSec();
 }
 
 int UsageHistory::SecondsBefore(QDate day, std::int64_t moment)

@@ -62,7 +62,7 @@ public:
     // One day per date from first to last inclusive, in order; empty when first is after last. Days
     // after today are empty (no slices, no sessions, no span).
     std::vector<std::shared_ptr<const UsageDay>> Days(QDate first, QDate last);
-    // The counted seconds of the day; today's are read afresh on every call.
+    // The counted seconds of the day; today's are read afresh on every call. An invalid date counts 0.
     int TotalSec(QDate day);
     // The counted seconds of the day before the moment (Unix seconds, clamped into the day).
     int SecondsBefore(QDate day, std::int64_t moment);

@@ -56,6 +56,16 @@ TEST_F(UsageHistoryTest, DaysAfterTodayAreEmpty)
     EXPECT_EQ(history.TotalSec(kToday.addDays(1)), 0);
 }
 
+TEST_F(UsageHistoryTest, AnInvalidDateHasNoDaysAndCountsNothing)
+{
+    Store({ Ev(LocalTs(kYesterday, QTime(9, 0)), 600, "notepad.exe") });
+    UsageHistory history = History();
+    EXPECT_TRUE(history.Days(QDate(), kToday).empty());
+    EXPECT_TRUE(history.Days(kYesterday, QDate()).empty());
+    EXPECT_EQ(history.TotalSec(QDate()), 0);
+    EXPECT_EQ(history.TotalSec(kYesterday), 600);
+}
+
 TEST_F(UsageHistoryTest, AStretchAcrossFiveOClockCountsOnBothDays)
 {
     Store({ Ev(LocalTs(kYesterday, QTime(4, 50)), 1200, "notepad.exe") });
