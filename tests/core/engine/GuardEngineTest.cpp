@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 
+#include "reporting/Format.h"
 #include "storage/DayKey.h"
 #include "storage/SettingKeys.h"
 
@@ -193,7 +194,15 @@ namespace {
         ASSERT_EQ(entries.size(), 1u);
         EXPECT_EQ(entries[0].Kind, AlertKind::Pause);
         EXPECT_EQ(entries[0].Source, QStringLiteral("All rules"));
-        EXPECT_TRUE(entries[0].Message.startsWith(QStringLiteral("Paused for ")));
+        EXPECT_EQ(entries[0].Message, QStringLiteral("Paused for ") + Format::Duration(30 * 60));
+        EXPECT_EQ(entries[0].Day, QDate(2024, 3, 11));
+        const auto rows = Guard().GetOpens(QDate(2024, 3, 11), QDate(2024, 3, 11));
+        ASSERT_EQ(rows.size(), 1u); // one pause row, whatever the second call
+        EXPECT_EQ(rows[0].GroupId, std::nullopt);
+        EXPECT_EQ(rows[0].Outcome, OpenOutcome::QuickDisable);
+        EXPECT_EQ(rows[0].Tier, 3);
+        EXPECT_EQ(rows[0].SessionSec, 30 * 60);
+        EXPECT_EQ(rows[0].Target, QString());
 
         Clock().advance(std::chrono::hours(24)); // the next usage day may pause again, for at least 1 minute
         Engine().QuickDisable(0);
@@ -275,6 +284,14 @@ namespace {
         EXPECT_EQ(opens[1].Outcome, OpenOutcome::Skipped);
         EXPECT_EQ(opens[1].Reason, LimitReason::Blocked);
         EXPECT_EQ(opens[1].Target, QStringLiteral("Restrict · V"));
+        EXPECT_EQ(opens[1].Tier, 4);
+        EXPECT_EQ(opens[1].SessionSec, 0);
+        EXPECT_EQ(opens[1].Ts, Clock().GetUtcNow().toSecsSinceEpoch());
+        EXPECT_EQ(opens[0].Outcome, OpenOutcome::Opened);
+        EXPECT_EQ(opens[0].Tier, 1);
+        EXPECT_EQ(opens[0].Reason, LimitReason::None);
+        // The session's use as last written: at its first check (8 s) and then every 16 s, so at 1800 s.
+        EXPECT_EQ(opens[0].UsedSec, 1796);
         EXPECT_TRUE(Status(id).IsBlocked);
     }
 
