@@ -251,10 +251,11 @@ void ActivityEventStore::KeepInMemoryFrom(std::int64_t start)
     if (m_window && start >= m_window->From()) {
         m_window->Advance(start);
     } else {
-        const Condition reaches = [start](const ActivityEvent& e) { return RecentEvents::Reaches(e, start); };
+        // Every unsaved row is merged in, whether it reaches the window or not, so that the ones that do not
+        // raise the floor id below.
         std::vector<ActivityEvent> rows = Patch(
             QueryRows(kColumns + QStringLiteral(" FROM activity_event WHERE start_ts >= $h OR end_ts > $h;"), start),
-            reaches);
+            [](const ActivityEvent&) { return true; });
         const auto maxId = [this](const QString& text, const SqliteParams& params) {
             return m_database
                 .QueryOne<std::int64_t>(text, params, [](const SqliteStatement& row) { return row.Int64(0); })
@@ -263,12 +264,16 @@ void ActivityEventStore::KeepInMemoryFrom(std::int64_t start)
         std::int64_t floorId = maxId(
             QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM activity_event WHERE start_ts < $h AND end_ts <= $h;"),
             SqliteParams().Add("$h", start));
-        // Unsaved stretches that end before the window count for the floor as their rows on disk would.
-        for (const ActivityEvent& unsaved : m_unsavedRows) {
-            if (!RecentEvents::Reaches(unsaved, start)) {
-                floorId = std::max(floorId, unsaved.Id);
+        // A stretch that does not reach the window by its length in memory stays out of it, and its id must
+        // then count for the floor: an unsaved row, or a row on disk whose unsaved length is shorter than the
+        // one written. Otherwise GetAfter would answer from a window that lacks it.
+        std::erase_if(rows, [&](const ActivityEvent& row) {
+            if (RecentEvents::Reaches(row, start)) {
+                return false;
             }
-        }
+            floorId = std::max(floorId, row.Id);
+            return true;
+        });
         const std::int64_t newestId = std::max(
             maxId(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM activity_event;"), SqliteParams()), m_lastId);
         std::sort(rows.begin(), rows.end(), [](const ActivityEvent& a, const ActivityEvent& b) {

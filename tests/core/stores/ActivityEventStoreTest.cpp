@@ -225,6 +225,21 @@ TEST_F(EventStore, WithoutAWindowUnsavedRowsStillShowInEveryRead)
     EXPECT_EQ(Brief(Store().GetAfter(0)), (QStringList { "1@50+5", "2@-50+7" }));
 }
 
+TEST_F(EventStore, AWindowLoadedOverAnUnsavedShorterLengthStillAnswersEveryIdAboveItsFloor)
+{
+    const std::int64_t shortened = Open(T0);
+    Store().UpdateDuration(shortened, 100);
+    FailWrites(QStringLiteral("activity_event"));
+    Store().Close(shortened, 10); // on disk it still reaches T0 + 50; in memory it ends before
+    const std::int64_t later = Open(T0 + 200);
+
+    Store().KeepInMemoryFrom(T0 + 50);
+    EXPECT_EQ(Brief(Store().GetOverlapping(T0 + 50, T0 + 1000)), QStringList { "2@200+0" });
+    EXPECT_EQ(Brief(Store().GetAfter(0)), (QStringList { "1@0+10", "2@200+0" }));
+    EXPECT_EQ(Brief(Store().GetAfter(shortened)), QStringList { "2@200+0" });
+    EXPECT_EQ(later, 2);
+}
+
 TEST_F(EventStore, BusyDatabaseIsRetriedOnceTheLockIsReleased)
 {
     LogEventWrites();
