@@ -4,7 +4,6 @@
 #include "matching/TextCompare.h"
 
 #include <QtGlobal>
-
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -55,20 +54,44 @@ const TitlePatterns& patterns()
 
 // The names that end a browser title and are dropped from it: browsers, profiles, private windows.
 constexpr std::array<QStringView, 23> kBrowserSuffixes {
-    u"Google Chrome", u"Microsoft Edge", u"Mozilla Firefox", u"Firefox", u"Brave", u"Vivaldi", u"Opera",
-    u"Opera GX", u"Arc", u"Zen Browser", u"Zen", u"LibreWolf", u"Waterfox", u"Chromium", u"Floorp", u"Thorium",
-    u"Comet", u"Dia", u"Personal", u"Work", u"InPrivate", u"Incognito", u"Private Browsing",
+    u"Google Chrome",
+    u"Microsoft Edge",
+    u"Mozilla Firefox",
+    u"Firefox",
+    u"Brave",
+    u"Vivaldi",
+    u"Opera",
+    u"Opera GX",
+    u"Arc",
+    u"Zen Browser",
+    u"Zen",
+    u"LibreWolf",
+    u"Waterfox",
+    u"Chromium",
+    u"Floorp",
+    u"Thorium",
+    u"Comet",
+    u"Dia",
+    u"Personal",
+    u"Work",
+    u"InPrivate",
+    u"Incognito",
+    u"Private Browsing",
 };
 
 constexpr std::array<QStringView, 6> kBlankTabTitles {
-    u"New Tab", u"New tab", u"Start Page", u"Speed Dial", u"New Private Tab", u"Untitled",
+    u"New Tab",
+    u"New tab",
+    u"Start Page",
+    u"Speed Dial",
+    u"New Private Tab",
+    u"Untitled",
 };
 
-template <std::size_t N>
-bool inTable(const std::array<QStringView, N>& table, QStringView text)
+template <std::size_t N> bool inTable(const std::array<QStringView, N>& table, QStringView text)
 {
-    return std::any_of(table.cbegin(), table.cend(),
-        [text](QStringView entry) { return equalsIgnoringCase(entry, text); });
+    return std::any_of(
+        table.cbegin(), table.cend(), [text](QStringView entry) { return equalsIgnoringCase(entry, text); });
 }
 
 QString withoutZeroWidthSpaces(const QString& text)

@@ -1,8 +1,7 @@
 #include "matching/CompiledRegex.h"
 
-#include <pcre2.h>
-
 #include <cstdint>
+#include <pcre2.h>
 
 namespace qv {
 
@@ -100,8 +99,8 @@ std::shared_ptr<const CompiledRegex> CompiledRegex::Compile(QStringView pattern,
     }
     int errorCode = 0;
     PCRE2_SIZE errorOffset = 0;
-    pcre2_code* code = pcre2_compile(subjectData(pattern), static_cast<PCRE2_SIZE>(pattern.size()), options,
-        &errorCode, &errorOffset, nullptr);
+    pcre2_code* code = pcre2_compile(
+        subjectData(pattern), static_cast<PCRE2_SIZE>(pattern.size()), options, &errorCode, &errorOffset, nullptr);
     if (!code) {
         return nullptr;
     }
@@ -216,8 +215,8 @@ CompiledRegex::Outcome CompiledRegex::SearchWithin(QStringView subject, std::chr
     pcre2_match_context* context = m_syntax == Syntax::User ? state.userContext : nullptr;
     state.deadline.at = Clock::now() + timeout;
     state.deadline.callouts = 0;
-    const int rc = pcre2_match(m_code, subjectData(subject), static_cast<PCRE2_SIZE>(subject.size()), 0, 0,
-        state.matchData, context);
+    const int rc = pcre2_match(
+        m_code, subjectData(subject), static_cast<PCRE2_SIZE>(subject.size()), 0, 0, state.matchData, context);
     if (rc >= 0) {
         return Outcome::Match;
     }

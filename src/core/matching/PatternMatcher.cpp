@@ -7,7 +7,6 @@
 #include "matching/TextCompare.h"
 
 #include <QStringList>
-
 #include <optional>
 #include <vector>
 

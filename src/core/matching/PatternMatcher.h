@@ -3,7 +3,6 @@
 #include "common/MatchType.h"
 
 #include <QString>
-
 #include <chrono>
 
 namespace qv {

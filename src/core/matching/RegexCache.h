@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QString>
-
 #include <atomic>
 #include <cstddef>
 #include <cstdint>

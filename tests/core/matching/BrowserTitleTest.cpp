@@ -1,13 +1,11 @@
 #include "matching/BrowserTitle.h"
+
+#include "core/common/QtPrinters.h"
 #include "matching/KnownBrowsers.h"
 #include "matching/KnownSites.h"
 
-#include "core/common/QtPrinters.h"
-
 #include <QSet>
-
 #include <gtest/gtest.h>
-
 #include <optional>
 
 namespace qv {
@@ -68,8 +66,7 @@ TEST(BrowserTitleSegments, SplitsAtSeparatorsAndDropsBrowserSuffixes)
         { u"Some article and 3 more pages - Personal - Microsoft Edge", { u"Some article" } },
         { u"Inbox and 1 more page - Mail - Mozilla Firefox", { u"Inbox", u"Mail" } },
         { u"Site - Report AND 12 MORE PAGES", { u"Site", u"Report" } },
-        { u"a and 2 more pages - b and 2 more pages - c and 2 more pages",
-            { u"a", u"b and 2 more pages", u"c" } },
+        { u"a and 2 more pages - b and 2 more pages - c and 2 more pages", { u"a", u"b and 2 more pages", u"c" } },
         { u"and 2 more pages - Mozilla Firefox", {} },
         // A one-part title loses the note once only.
         { u"x and 1 more page and 2 more pages", { u"x and 1 more page" } },
@@ -195,8 +192,8 @@ TEST(BrowserTitleUnreadCount, OnlyALeadingCountIsRemoved)
 
 TEST(BrowserTitleBlankTab, KnownEmptyTabTitlesInAnyCase)
 {
-    for (const char16_t* text : { u"New Tab", u"New tab", u"new TAB", u"Start Page", u"Speed Dial",
-             u"New Private Tab", u"Untitled", u"UNTITLED" }) {
+    for (const char16_t* text : { u"New Tab", u"New tab", u"new TAB", u"Start Page", u"Speed Dial", u"New Private Tab",
+             u"Untitled", u"UNTITLED" }) {
         EXPECT_TRUE(BrowserTitle::IsBlankTab(str(text))) << str(text).toStdString();
     }
     for (const char16_t* text : { u"New Tab 2", u" New Tab", u"Tab", u"", u"Untitled document" }) {
@@ -207,13 +204,13 @@ TEST(BrowserTitleBlankTab, KnownEmptyTabTitlesInAnyCase)
 TEST(BrowserTitleSuffix, BrowserProfileAndWindowNames)
 {
     for (const char16_t* text : { u"Google Chrome", u"Microsoft Edge", u"Mozilla Firefox", u"Firefox", u"Brave",
-             u"Vivaldi", u"Opera", u"Opera GX", u"Arc", u"Zen Browser", u"Zen", u"LibreWolf", u"Waterfox",
-             u"Chromium", u"Floorp", u"Thorium", u"Comet", u"Dia", u"Personal", u"Work", u"InPrivate",
-             u"Incognito", u"Private Browsing", u"google chrome", u"INCOGNITO", u"Profile 2", u"profile 12" }) {
+             u"Vivaldi", u"Opera", u"Opera GX", u"Arc", u"Zen Browser", u"Zen", u"LibreWolf", u"Waterfox", u"Chromium",
+             u"Floorp", u"Thorium", u"Comet", u"Dia", u"Personal", u"Work", u"InPrivate", u"Incognito",
+             u"Private Browsing", u"google chrome", u"INCOGNITO", u"Profile 2", u"profile 12" }) {
         EXPECT_TRUE(BrowserTitle::IsBrowserSuffix(str(text))) << str(text).toStdString();
     }
-    for (const char16_t* text : { u"Profile", u"Profile x", u"Profile 2a", u"My Profile 2", u"Chrome", u"Edge",
-             u"Google Chrome Beta", u"" }) {
+    for (const char16_t* text :
+        { u"Profile", u"Profile x", u"Profile 2a", u"My Profile 2", u"Chrome", u"Edge", u"Google Chrome Beta", u"" }) {
         EXPECT_FALSE(BrowserTitle::IsBrowserSuffix(str(text))) << str(text).toStdString();
     }
 }
@@ -221,10 +218,10 @@ TEST(BrowserTitleSuffix, BrowserProfileAndWindowNames)
 TEST(KnownBrowsersTest, BrowserProcessesInAnyCase)
 {
     EXPECT_EQ(KnownBrowsers::Names().size(), 17);
-    for (const char16_t* name : { u"chrome.exe", u"msedge.exe", u"firefox.exe", u"brave.exe", u"opera.exe",
-             u"opera_gx.exe", u"vivaldi.exe", u"arc.exe", u"zen.exe", u"librewolf.exe", u"waterfox.exe",
-             u"chromium.exe", u"floorp.exe", u"iexplore.exe", u"thorium.exe", u"comet.exe", u"dia.exe",
-             u"Chrome.EXE", u"MSEDGE.exe" }) {
+    for (const char16_t* name :
+        { u"chrome.exe", u"msedge.exe", u"firefox.exe", u"brave.exe", u"opera.exe", u"opera_gx.exe", u"vivaldi.exe",
+            u"arc.exe", u"zen.exe", u"librewolf.exe", u"waterfox.exe", u"chromium.exe", u"floorp.exe", u"iexplore.exe",
+            u"thorium.exe", u"comet.exe", u"dia.exe", u"Chrome.EXE", u"MSEDGE.exe" }) {
         EXPECT_TRUE(KnownBrowsers::Contains(str(name))) << str(name).toStdString();
     }
     for (const char16_t* name : { u"chrome", u"Code.exe", u"msedgewebview2.exe", u"notepad.exe", u"", u"desktop" }) {
@@ -291,9 +288,8 @@ TEST(KnownSitesTest, SharedHostsAndSubdomainsAreExactlyTheListedOnes)
 
     // Which names' hosts lie under another name's host.
     QSet<QString> expected { QStringLiteral("YouTube Music<YouTube") };
-    for (const char16_t* name :
-        { u"Gmail", u"Google Docs", u"Google Sheets", u"Google Drive", u"Google News", u"Google Meet", u"Meet",
-            u"Google Calendar" }) {
+    for (const char16_t* name : { u"Gmail", u"Google Docs", u"Google Sheets", u"Google Drive", u"Google News",
+             u"Google Meet", u"Meet", u"Google Calendar" }) {
         expected << str(name) + u"<Google" << str(name) + u"<Google Search";
     }
     QSet<QString> actual;
@@ -310,14 +306,29 @@ TEST(KnownSitesTest, SharedHostsAndSubdomainsAreExactlyTheListedOnes)
 TEST(KnownSitesTest, HostsOfSharedStarterServices)
 {
     const std::pair<const char16_t*, const char16_t*> expected[] = {
-        { u"Instagram", u"instagram.com" }, { u"Facebook", u"facebook.com" }, { u"X", u"x.com" },
-        { u"Twitter", u"x.com" }, { u"TikTok", u"tiktok.com" }, { u"Reddit", u"reddit.com" },
-        { u"Threads", u"threads.net" }, { u"Pinterest", u"pinterest.com" }, { u"LinkedIn", u"linkedin.com" },
-        { u"YouTube", u"youtube.com" }, { u"Netflix", u"netflix.com" }, { u"Twitch", u"twitch.tv" },
-        { u"Disney+ Hotstar", u"hotstar.com" }, { u"JioHotstar", u"hotstar.com" }, { u"Medium", u"medium.com" },
-        { u"Quora", u"quora.com" }, { u"Amazon.com", u"amazon.com" }, { u"Amazon.in", u"amazon.in" },
-        { u"Flipkart", u"flipkart.com" }, { u"Myntra", u"myntra.com" }, { u"Discord", u"discord.com" },
-        { u"WhatsApp", u"web.whatsapp.com" }, { u"Hacker News", u"news.ycombinator.com" },
+        { u"Instagram", u"instagram.com" },
+        { u"Facebook", u"facebook.com" },
+        { u"X", u"x.com" },
+        { u"Twitter", u"x.com" },
+        { u"TikTok", u"tiktok.com" },
+        { u"Reddit", u"reddit.com" },
+        { u"Threads", u"threads.net" },
+        { u"Pinterest", u"pinterest.com" },
+        { u"LinkedIn", u"linkedin.com" },
+        { u"YouTube", u"youtube.com" },
+        { u"Netflix", u"netflix.com" },
+        { u"Twitch", u"twitch.tv" },
+        { u"Disney+ Hotstar", u"hotstar.com" },
+        { u"JioHotstar", u"hotstar.com" },
+        { u"Medium", u"medium.com" },
+        { u"Quora", u"quora.com" },
+        { u"Amazon.com", u"amazon.com" },
+        { u"Amazon.in", u"amazon.in" },
+        { u"Flipkart", u"flipkart.com" },
+        { u"Myntra", u"myntra.com" },
+        { u"Discord", u"discord.com" },
+        { u"WhatsApp", u"web.whatsapp.com" },
+        { u"Hacker News", u"news.ycombinator.com" },
         { u"Microsoft Teams", u"teams.microsoft.com" },
     };
     for (const auto& [name, siteHost] : expected) {

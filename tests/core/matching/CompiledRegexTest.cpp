@@ -62,8 +62,8 @@ TEST(CompiledRegexTest, EmptyMatchesMoveOn)
     const auto regex = CompiledRegex::Compile(u"x*", Syntax::BuiltIn, false);
     ASSERT_NE(regex, nullptr);
     EXPECT_EQ(regex->RemoveAll(u"axxb"), u"ab");
-    EXPECT_EQ(texts(regex->Split(u"ab")),
-        (QStringList { QString(), QStringLiteral("a"), QStringLiteral("b"), QString() }));
+    EXPECT_EQ(
+        texts(regex->Split(u"ab")), (QStringList { QString(), QStringLiteral("a"), QStringLiteral("b"), QString() }));
 }
 
 TEST(CompiledRegexTest, BoundedSearchReportsAborted)

@@ -1,12 +1,11 @@
 #include "matching/PatternMatcher.h"
-#include "matching/RegexCache.h"
 
 #include "core/common/QtPrinters.h"
-
-#include <gtest/gtest.h>
+#include "matching/RegexCache.h"
 
 #include <atomic>
 #include <chrono>
+#include <gtest/gtest.h>
 #include <thread>
 #include <vector>
 
@@ -66,12 +65,12 @@ TEST(PatternMatcherIsMatch, BlankPatternsAndUnknownTypesMatchNothing)
 {
     for (int type = 0; type <= 5; ++type) {
         for (const char16_t* pattern : { u"", u"   ", u"\t\n" }) {
-            EXPECT_FALSE(PatternMatcher::IsMatch(static_cast<MatchType>(type), str(pattern), str(u"chrome.exe"),
-                str(u"   ")))
+            EXPECT_FALSE(
+                PatternMatcher::IsMatch(static_cast<MatchType>(type), str(pattern), str(u"chrome.exe"), str(u"   ")))
                 << type;
         }
-        EXPECT_FALSE(PatternMatcher::IsMatch(static_cast<MatchType>(type), QString(), str(u"chrome.exe"),
-            str(u"Cute cats - YouTube - Google Chrome")))
+        EXPECT_FALSE(PatternMatcher::IsMatch(
+            static_cast<MatchType>(type), QString(), str(u"chrome.exe"), str(u"Cute cats - YouTube - Google Chrome")))
             << type;
     }
     EXPECT_FALSE(
@@ -303,10 +302,13 @@ TEST(PatternMatcherThreads, ConcurrentCallersAgree)
                 // New patterns on every round (met by all threads at once), and shared ones.
                 const QString fresh = QStringLiteral("general|round%1").arg(round);
                 const QString invalid = QStringLiteral("(round%1").arg(round);
-                const bool ok = PatternMatcher::IsMatch(MatchType::TitleRegex, fresh, QStringLiteral("chrome.exe"), title)
+                const bool ok
+                    = PatternMatcher::IsMatch(MatchType::TitleRegex, fresh, QStringLiteral("chrome.exe"), title)
                     && !PatternMatcher::IsMatch(MatchType::TitleRegex, invalid, QStringLiteral("chrome.exe"), title)
-                    && PatternMatcher::IsMatch(MatchType::Website, QStringLiteral("Discord"), QStringLiteral("chrome.exe"), title)
-                    && !PatternMatcher::IsMatch(MatchType::Website, QStringLiteral("YouTube"), QStringLiteral("chrome.exe"), title)
+                    && PatternMatcher::IsMatch(
+                        MatchType::Website, QStringLiteral("Discord"), QStringLiteral("chrome.exe"), title)
+                    && !PatternMatcher::IsMatch(
+                        MatchType::Website, QStringLiteral("YouTube"), QStringLiteral("chrome.exe"), title)
                     && PatternMatcher::IsMatch(MatchType::TitleRegex, QStringLiteral("^\\(\\d\\)"),
                         QStringLiteral("x.exe"), QStringLiteral("(%1)").arg((round + t) % 10));
                 if (!ok) {

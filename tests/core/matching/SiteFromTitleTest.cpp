@@ -1,9 +1,7 @@
+#include "core/common/QtPrinters.h"
 #include "usage/UsageClassifier.h"
 
-#include "core/common/QtPrinters.h"
-
 #include <gtest/gtest.h>
-
 #include <optional>
 
 namespace qv {
@@ -82,8 +80,7 @@ TEST(SiteFromTitle, ZeroWidthSpacesChangeNothing)
             spaced += QChar(0x200B);
             spaced += c;
         }
-        EXPECT_EQ(UsageClassifier::SiteFromTitle(spaced), UsageClassifier::SiteFromTitle(plain))
-            << plain.toStdString();
+        EXPECT_EQ(UsageClassifier::SiteFromTitle(spaced), UsageClassifier::SiteFromTitle(plain)) << plain.toStdString();
     }
 }
 
