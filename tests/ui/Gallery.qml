@@ -6,7 +6,7 @@ import Quintavel
 ThemedWindow {
     id: window
     width: 1360
-    height: 1180
+    height: 1240
     visible: true
 
     Item {
@@ -184,20 +184,22 @@ ThemedWindow {
                         objectName: "foldedCard"
                         Layout.fillWidth: true
                         number: 2
-                        title: "Folded section"
+                        title: "Folded section 2"
                         isExpanded: false
                         StyledText { text: "Hidden body" }
                     }
                     SectionCard {
                         Layout.fillWidth: true
+                        objectName: "fixedCard"
                         title: "Fixed section without number"
+                        guidance: "This section stays open: its header has no chevron, and its guidance wraps onto a second line when it is long."
                         collapsible: false
                     }
                     SettingCard {
                         objectName: "settingCard"
                         Layout.fillWidth: true
                         icon: "IconBell"
-                        title: "Warn early"
+                        title: "Warn 5 minutes early"
                         guidance: "A warning 10 minutes before the block."
                         headerControl: NumberBox { value: 10; minimum: 1; maximum: 60 }
                         SettingCard {
@@ -207,6 +209,13 @@ ThemedWindow {
                             headerControl: NumberBox { value: 3 }
                             StyledText { text: "Nested body" }
                         }
+                    }
+                    SettingCard {
+                        objectName: "markupSettingCard"
+                        Layout.fillWidth: true
+                        icon: "IconCup"
+                        title: "<i>Pause</i> & <u>resume</u>"
+                        guidance: "Up to 3 pauses a day. A pause that ends early gives its remaining minutes back to the day."
                     }
                     SettingCard {
                         objectName: "plainSettingCard"

@@ -4,7 +4,8 @@ import Quintavel
 
 // A numbered, titled section of a page whose body folds away on a left click on its header (while
 // collapsible). Folding is remembered for the run under the page's type name, the number and the
-// title; the page is the nearest ancestor that declares `pageTypeName`.
+// title; the page is the nearest ancestor that declares `pageTypeName`. The title and guidance are
+// number text: figures in them stand out, outside text stays plain.
 Item {
     id: root
 
@@ -80,24 +81,30 @@ Item {
                     Layout.rightMargin: 16
                     Layout.alignment: Qt.AlignVCenter
                 }
-                ColumnLayout {
-                    spacing: 2
+                // The title above the guidance, placed by hand rather than by a layout, so that the
+                // header follows the height that the wrapped guidance settles on at its width.
+                Item {
+                    implicitHeight: titleText.height + (guidanceText.visible ? 2 + guidanceText.height : 0)
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignVCenter
                     StyledText {
+                        id: titleText
                         objectName: "PART_Title"
                         classes: "h3"
-                        text: root.title
-                        Layout.fillWidth: true
-                        wrapMode: Text.Wrap
+                        NumberText.sentence: root.title
+                        width: parent.width
+                        // One line, as a heading is; a longer one is cut at the column's edge.
+                        clip: true
                     }
                     StyledText {
+                        id: guidanceText
                         objectName: "PART_Guidance"
                         classes: "muted"
-                        text: root.guidance
+                        NumberText.sentence: root.guidance
                         visible: root.hasGuidance
                         wrapMode: Text.Wrap
-                        Layout.fillWidth: true
+                        y: titleText.height + 2
+                        width: parent.width
                     }
                 }
                 IconPath {

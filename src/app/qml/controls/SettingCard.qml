@@ -5,6 +5,7 @@ import Quintavel
 // One setting on a rounded surface: an icon at the left, a title and a line of guidance, an
 // optional control at the right of the header, and an optional body under a thin rule. A setting
 // card inside another one is drawn one step lighter with a smaller radius and a stronger rule.
+// The title and guidance are number text: figures in them stand out, outside text stays plain.
 Item {
     id: root
 
@@ -67,8 +68,9 @@ Item {
         StyledText {
             objectName: "PART_Title"
             classes: "h2"
-            text: root.title
-            wrapMode: Text.Wrap
+            NumberText.sentence: root.title
+            // One line, as a heading is; a longer one is cut at the column's edge.
+            clip: true
             Layout.row: 0
             Layout.column: 1
             Layout.fillWidth: true
@@ -77,7 +79,7 @@ Item {
         StyledText {
             objectName: "PART_Guidance"
             classes: "muted"
-            text: root.guidance
+            NumberText.sentence: root.guidance
             visible: root.hasGuidance
             wrapMode: Text.Wrap
             Layout.row: 1

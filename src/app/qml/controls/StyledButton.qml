@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic as B
+import QtQuick.Layouts
 import QtQuick.Templates as T
 import Quintavel
 
@@ -38,12 +39,13 @@ T.Button {
         }
         if (has("primary") && (s === "rest" || s === "disabled")) return pal.Accent
         if (has("primary") && s === "hover") return pal.AccentHover
-        if (has("seg")) {
-            if (has("selected") && s !== "pressed") return pal.Surface
+        // The chosen segment or tab keeps its tile in every state, pressed and disabled included.
+        if ((has("seg") || has("tab")) && has("selected")) return pal.Surface
+        // Any other disabled button takes the standard disabled look.
+        if (s === "disabled") return Style.standardFill(pal, Theme.dark, "rest")
+        if (has("seg"))
             return s === "pressed" ? Style.standardFill(pal, Theme.dark, s) : "transparent"
-        }
         if (has("tab")) {
-            if (has("selected") && s !== "pressed") return pal.Surface
             if (s === "hover") return pal.Track
             return s === "pressed" ? Style.standardFill(pal, Theme.dark, s) : "transparent"
         }
@@ -51,19 +53,21 @@ T.Button {
         if (has("soft") && s === "hover") return pal.Track
         if (has("chip") && s === "hover") return pal.AccentSoft
         if (has("navrow") && s === "hover") return pal.Surface2
-        if (s === "rest" || s === "disabled") {
+        if (s === "rest") {
             if (has("navrow")) return pal.Surface
             if (has("chip")) return pal.Surface2
             if (has("soft")) return pal.Surface2
             if (has("link") || has("ghost")) return "transparent"
         }
-        return Style.standardFill(pal, Theme.dark, s === "disabled" ? "rest" : s)
+        return Style.standardFill(pal, Theme.dark, s)
     }
 
     function ink() {
         const s = visualState
         if (has("primary") && s !== "pressed") return pal.AccentText
         if (isStep) return pal.Text
+        // The standard disabled text; a legend row draws its own content and keeps its colour.
+        if (s === "disabled") return has("legend") ? pal.Text : pal.Faint
         if (s === "hover") {
             if (has("link")) return pal.AccentInk
             return pal.Text
@@ -75,7 +79,7 @@ T.Button {
         if (has("link")) return pal.AccentInk
         if (has("danger")) return pal.Danger
         if (has("ghost")) return pal.Muted
-        return s === "disabled" ? pal.Faint : pal.Text
+        return pal.Text
     }
 
     function tabIconInk() {
@@ -99,6 +103,9 @@ T.Button {
         : has("seg") ? 6 : has("soft") ? 7 : has("chip") ? 5 : has("legend") ? 0 : 8
     bottomPadding: topPadding
     bottomInset: 0
+    // A legend row spans its list, 4 above the next row.
+    Layout.fillWidth: has("legend")
+    Layout.bottomMargin: has("legend") ? 4 : 0
 
     implicitWidth: isChev ? 32 : isStep ? 20
         : Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)

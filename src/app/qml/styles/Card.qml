@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtQuick.Templates as T
 import Quintavel
 
@@ -23,6 +24,9 @@ T.Pane {
     implicitWidth: has("statbox") ? 240 : Math.max(implicitBackgroundWidth, contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(has("statbox") ? 112 : 0, contentHeight + topPadding + bottomPadding)
     opacity: has("dim") ? 0.4 : 1
+    // A stat box keeps its distance from the next box in a row of boxes and from the row below.
+    Layout.rightMargin: has("statbox") ? 12 : 0
+    Layout.bottomMargin: has("statbox") ? 12 : 0
 
     background: Rectangle {
         color: root.nested ? root.pal.Surface2 : root.pal.Surface

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtQuick.Templates as T
 import Quintavel
 
@@ -22,6 +23,8 @@ T.Pane {
     topPadding: has("summarycell") ? 2 : has("summary") ? (has("tight") ? 14 : 20) : 0
     bottomPadding: has("summarycell") ? 2 : has("summary") ? (has("tight") ? 14 : 20) : has("summaryrow") ? 14 : 0
     implicitWidth: contentWidth + leftPadding + rightPadding
+    // A summary row keeps its distance from what follows it.
+    Layout.bottomMargin: has("summaryrow") ? 16 : 0
     implicitHeight: contentHeight + topPadding + bottomPadding
 
     background: Item {
