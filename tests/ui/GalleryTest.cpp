@@ -150,6 +150,38 @@ TEST_F(GalleryTest, TextRolesTakeTheLaterRolesSizeWeightFontAndColour)
     }
 }
 
+TEST_F(GalleryTest, SharedControlsSayTheirOwnWords)
+{
+    // The tooltip an item carries, from its attached tooltip object.
+    auto toolTip = [](QObject* item) {
+        for (QObject* child : item->children()) {
+            if (qstrcmp(child->metaObject()->className(), "QQuickToolTipAttached") == 0)
+                return child->property("text").toString();
+        }
+        return QString();
+    };
+    struct Case {
+        const char* qml;
+        const char* property;
+        QString expected;
+    };
+    const Case cases[] = {
+        { "SavedTick {}", "text", QStringLiteral("\u2713 Saved") },
+        { "StyledButton { classes: \"trash\" }", "toolTipText", QStringLiteral("Remove") },
+        { "StyledButton { classes: \"primary add\" }", "toolTipText", QStringLiteral("Add") },
+        { "StyledButton { classes: \"primary\"; text: \"Save\" }", "toolTipText", QString() },
+        { "LockBadge {}", nullptr, QStringLiteral("Settings lock is on: this can only get stricter.") },
+    };
+    for (const Case& c : cases) {
+        auto item = make(c.qml);
+        ASSERT_TRUE(item) << c.qml;
+        const QString said = c.property ? item->property(c.property).toString() : toolTip(item.get());
+        EXPECT_EQ(said, c.expected) << c.qml;
+    }
+    // The saved notice is there from the start, but unseen until a save lights it.
+    EXPECT_DOUBLE_EQ(make("SavedTick {}")->opacity(), 0);
+}
+
 TEST_F(GalleryTest, ButtonsTakeTheirClassLookInEveryState)
 {
     enum State { Rest, Pressed, Disabled };
