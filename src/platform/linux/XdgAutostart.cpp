@@ -37,7 +37,7 @@ XdgAutostart::XdgAutostart(std::optional<QString> executablePath)
 QString XdgAutostart::AutostartFolder()
 {
     QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    // The base directory specification ignores a relative path.
+    // XDG base directories must be absolute: a relative XDG_CONFIG_HOME is ignored.
     if (config.isEmpty() || QDir::isRelativePath(config)) {
         config = QDir::homePath() + QStringLiteral("/.config");
     }
