@@ -2,6 +2,7 @@
 
 #include "common/ActivitySample.h"
 #include "common/ManualClock.h"
+#include "core/stores/ScriptedTimeline.h"
 #include "core/stores/StoresFixture.h"
 #include "exclusions/QuietTime.h"
 #include "guard/GuardEngine.h"
@@ -123,7 +124,7 @@ protected:
         if (!app.isEmpty()) {
             window = ForegroundInfo { .WindowId = 1, .ProcessId = std::int32_t(pid), .App = app, .Title = app };
         }
-        WriteTimeline(at, app, state);
+        m_timeline.Write(*m_events, at, app, state);
         Engine().OnSample(ActivitySample { .At = now, .Foreground = window, .State = state });
     }
 
@@ -161,23 +162,6 @@ private:
         return offer.Enabled ? " snooze=" + std::to_string(offer.Remaining) : std::string();
     }
 
-    // The tracker's timeline in small: a stretch grows while app and state stay and the samples are at
-    // most 30 s apart and in order; otherwise it is closed and a new one opened.
-    void WriteTimeline(qint64 at, const QString& app, ActivityState state)
-    {
-        if (m_open && m_open->App == app && m_open->State == state && at >= m_lastAt && at - m_lastAt <= 30) {
-            m_open->DurationSec = std::int32_t(at - m_open->StartTs);
-            m_events->Extend(m_open->Id, m_open->DurationSec);
-        } else {
-            if (m_open) {
-                m_events->Close(m_open->Id, m_open->DurationSec);
-            }
-            m_open = ActivityEvent { .StartTs = at, .DurationSec = 0, .App = app, .Title = app, .State = state };
-            m_events->Open(*m_open);
-        }
-        m_lastAt = at;
-    }
-
     std::unique_ptr<ManualClock> m_clock;
     std::unique_ptr<ActivityEventStore> m_events;
     std::unique_ptr<GuardStore> m_guard;
@@ -188,8 +172,7 @@ private:
     std::vector<Subscription> m_subscriptions;
     std::vector<qint64> m_groupIds;
     std::vector<std::string> m_log;
-    std::optional<ActivityEvent> m_open;
-    qint64 m_lastAt = 0;
+    ScriptedTimeline m_timeline { 30 };
     int m_statsChanged = 0;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "common/ActivitySample.h"
 #include "common/ManualClock.h"
+#include "core/stores/ScriptedTimeline.h"
 #include "core/stores/StoresFixture.h"
 #include "exclusions/QuietTime.h"
 #include "snooze/SnoozeCounter.h"
@@ -97,7 +98,7 @@ protected:
         const QString& app = QStringLiteral("code.exe"))
     {
         const QDateTime now = m_clock->GetUtcNow();
-        WriteTimeline(now.toSecsSinceEpoch(), app, state);
+        m_timeline.Write(*m_events, now.toSecsSinceEpoch(), app, state);
         const ActivitySample sample { .At = now,
             .Foreground = ForegroundInfo { .WindowId = kWindow, .ProcessId = 10, .App = app, .Title = app },
             .State = state,
@@ -118,28 +119,12 @@ protected:
     std::function<void(const ActivitySample&)> Feed;
 
 private:
-    void WriteTimeline(std::int64_t at, const QString& app, ActivityState state)
-    {
-        if (m_open && m_open->App == app && m_open->State == state && at >= m_lastAt && at - m_lastAt <= 120) {
-            m_open->DurationSec = std::int32_t(at - m_open->StartTs);
-            m_events->Extend(m_open->Id, m_open->DurationSec);
-        } else {
-            if (m_open) {
-                m_events->Close(m_open->Id, m_open->DurationSec);
-            }
-            m_open = ActivityEvent { .StartTs = at, .DurationSec = 0, .App = app, .Title = app, .State = state };
-            m_events->Open(*m_open);
-        }
-        m_lastAt = at;
-    }
-
     std::unique_ptr<ManualClock> m_clock;
     std::unique_ptr<ActivityEventStore> m_events;
     std::unique_ptr<GuardStore> m_guards;
     std::unique_ptr<SnoozeCounter> m_snooze;
     std::unique_ptr<QuietTime> m_quiet;
-    std::optional<ActivityEvent> m_open;
-    std::int64_t m_lastAt = 0;
+    ScriptedTimeline m_timeline { 120 };
 };
 
 } // namespace qv::testing
