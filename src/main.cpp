@@ -1,8 +1,6 @@
-#include <QCoreApplication>
+#include "hosting/Program.h"
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Quintavel"));
-    return 0;
+    return qv::Program::Main(argc, argv);
 }

@@ -1,0 +1,459 @@
+#include "App.h"
+
+#include "AuditRunner.h"
+#include "CompositionRoot.h"
+#include "LastResort.h"
+#include "MainWindowFactory.h"
+#include "ServiceContainerBuilt.h"
+#include "behaviours/SmoothWheelScroll.h"
+#include "common/ExceptionText.h"
+#include "common/Log.h"
+#include "common/TimeProviderExtensions.h"
+#include "linux/X11Focus.h"
+#include "reporting/Format.h"
+#include "storage/AppDatabase.h"
+#include "storage/SettingKeys.h"
+#include "storage/SettingsTable.h"
+#include "theme/QmlModule.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSvgRenderer>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <malloc.h>
+#include <stdexcept>
+
+namespace qv {
+
+namespace {
+
+QIcon ProgramIcon()
+{
+    QSvgRenderer renderer(QStringLiteral(":/Quintavel/assets/icon.svg"));
+    QIcon icon;
+    for (const int size : { 16, 22, 24, 32, 48, 64, 128, 256 }) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+// The speed in its shortest decimal form: 4 gives "4", 0.5 gives "0.5".
+QString ShortestNumber(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+} // namespace
+
+App::App(CommandLineOptions options, std::optional<DataMoveOutcome> dataMove, QObject* parent)
+    : QObject(parent)
+    , m_options(std::move(options))
+    , m_dataMove(dataMove)
+{
+}
+
+App::~App()
+{
+    try {
+        Exit();
+    } catch (...) {
+        Log::Error(QStringLiteral("exit failed"), std::current_exception());
+    }
+}
+
+QString App::StartupLog(const CommandLineOptions& options)
+{
+    if (options.Simulate) {
+        return QStringLiteral("started (simulation ×") + ShortestNumber(options.Speed) + QLatin1Char(')');
+    }
+    if (options.Replay) {
+        return QStringLiteral("started (replaying ") + *options.Replay + QLatin1Char(')');
+    }
+    return QStringLiteral("started");
+}
+
+QString App::TrayPauseHeader(bool paused, bool canPause, int minutes)
+{
+    if (paused) {
+        return QStringLiteral("Resume now");
+    }
+    if (!canPause) {
+        return QStringLiteral("Pause used today");
+    }
+    return QStringLiteral("Pause all for ") + QString::number(minutes) + QStringLiteral(" min…");
+}
+
+void App::Start()
+{
+    // 2. The services.
+    try {
+        m_services = CompositionRoot::Build(m_options, CompositionRoot::Host { .RequestShutdown = [this] {
+            QMetaObject::invokeMethod(this, LastResort::UiJob([this] { ShutDown(); }), Qt::QueuedConnection);
+        } });
+    } catch (...) {
+        Log::Error(QStringLiteral("startup failed"), std::current_exception());
+        throw;
+    }
+    ServiceContainer& c = *m_services;
+
+    // 3. Failed saves: logged at most once every ten minutes. Raised on any thread.
+    c.Database->SaveFailed.subscribe([last = m_lastSaveFailureLogMs](const SqliteError& error) {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        qint64 seen = last->load();
+        if ((seen == 0 || now - seen >= kSaveFailureLogGapMs) && last->compare_exchange_strong(seen, now)) {
+            Log::Error(QStringLiteral("saving to disk failed; kept in memory"), error);
+        }
+    });
+
+    // 4. A damaged data file set aside during this start; a data move's outcome.
+    ReportDamagedFile();
+    ReportDataMove();
+
+    // 5, 6. Autostart at the first run.
+    EnableAutostartOnFirstRun();
+
+    // 7, 8. The loop, after the services that handle its samples.
+    c.Host().Start();
+
+    // 9. Injected failures for the error handling.
+    if (qEnvironmentVariableIsSet("QNTV_SMOKE")) {
+        InjectSmokeFailures();
+    }
+
+    // 10, 11.
+    SmoothWheelScroll::Install();
+    SetupTray();
+
+    // 13.
+    Log::Info(StartupLog(m_options));
+
+    // 14-16. A sign-in launch comes with --minimized.
+    if (!m_options.Minimized) {
+        ShowMainWindow();
+    }
+}
+
+void App::ReportDamagedFile()
+{
+    const QString damaged = m_services->Database->DamagedCopyPath();
+    if (damaged.isNull()) {
+        return;
+    }
+    const QString full = QFileInfo(damaged).absoluteFilePath();
+    Log::Info(QStringLiteral("data file was damaged; started fresh and kept the old file at ") + full);
+    m_services->Toasts().Show(QStringLiteral("Your data file was damaged"), QString(),
+        QStringLiteral("Quintavel started fresh with its starter rules and kept your old file as ")
+            + QFileInfo(full).fileName() + QLatin1Char('.'));
+}
+
+void App::ReportDataMove()
+{
+    if (!m_dataMove) {
+        return;
+    }
+    // The mover restarts the program either way; without this notice a failed move would look like
+    // a successful one.
+    const QString folder = QFileInfo(m_services->Database->Connections().DbPath()).absolutePath();
+    if (*m_dataMove == DataMoveOutcome::Moved) {
+        m_services->Toasts().Show(QStringLiteral("Your data was moved"), QString(),
+            QStringLiteral("Quintavel now keeps its data in ") + folder + QLatin1Char('.'));
+    } else {
+        m_services->Toasts().Show(QStringLiteral("Your data was not moved"), QString(),
+            QStringLiteral("Nothing was moved. Quintavel still keeps its data in ") + folder + QLatin1Char('.'));
+    }
+}
+
+void App::EnableAutostartOnFirstRun()
+{
+    AppDatabase& db = *m_services->Database;
+    if (!db.GetSetting(SettingKeys::AutostartDefaulted).isNull()) {
+        return; // a user who turned autostart off is never overruled
+    }
+    if (!m_services->IsAutostartNoOp()) {
+        m_services->Autostart().SetEnabled(true);
+    }
+    db.SetSetting(SettingKeys::AutostartDefaulted, QStringLiteral("1"));
+}
+
+void App::InjectSmokeFailures()
+{
+    m_services->Dispatcher().Post([] { throw std::logic_error("SMOKE posted job"); });
+    QTimer::singleShot(kSmokeTimerMs, this, LastResort::UiJob([] { throw std::logic_error("SMOKE timer"); }));
+    auto seen = std::make_shared<int>(0);
+    m_services->Host().SampleHandlers().Add([seen](const ActivitySample&) {
+        if ((*seen)++ < 2) {
+            throw std::logic_error("SMOKE monitor");
+        }
+    });
+}
+
+void App::SetupTray()
+{
+    m_menu = std::make_unique<QMenu>();
+    m_statusItem = m_menu->addAction(QString());
+    m_statusItem->setEnabled(false);
+    m_menu->addSeparator();
+    ServiceContainer::TrayCommands& commands = m_services->Tray;
+    connect(m_menu->addAction(QStringLiteral("Manual block…")), &QAction::triggered, this,
+        [this, &commands] { RunFromTray(QStringLiteral("tray manual block"), commands.ManualBlock); });
+    m_pauseItem = m_menu->addAction(QString());
+    connect(m_pauseItem, &QAction::triggered, this,
+        [this, &commands] { RunFromTray(QStringLiteral("tray pause"), commands.Pause); });
+    m_lockItem = m_menu->addAction(QStringLiteral("Lock settings…"));
+    connect(m_lockItem, &QAction::triggered, this,
+        [this, &commands] { RunFromTray(QStringLiteral("tray lock settings"), commands.LockSettings); });
+    m_menu->addSeparator();
+    connect(m_menu->addAction(QStringLiteral("Open dashboard")), &QAction::triggered, this,
+        [this] { LastResort::RunUiJob([this] { ShowMainWindow(); }); });
+    connect(m_menu->addAction(QStringLiteral("Quit…")), &QAction::triggered, this, [this] {
+        try {
+            QuitAsync();
+        } catch (...) {
+            Log::Error(QStringLiteral("tray quit failed"), std::current_exception());
+        }
+    });
+
+    m_tray = new QSystemTrayIcon(ProgramIcon(), this);
+    m_tray->setToolTip(QStringLiteral("Quintavel"));
+    m_tray->setContextMenu(m_menu.get());
+    connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) {
+            LastResort::RunUiJob([this] { ShowMainWindow(); });
+        }
+    });
+    m_tray->show();
+
+    RefreshTray();
+    m_trayTimer = new QTimer(this);
+    m_trayTimer->setInterval(kTrayRefreshMs);
+    connect(m_trayTimer, &QTimer::timeout, this, [this] { LastResort::RunUiJob([this] { RefreshTray(); }); });
+    m_trayTimer->start();
+    m_services->Messages().Register<SettingsLockChangedMessage>(
+        this, [](App* app, const SettingsLockChangedMessage&) { app->RefreshTray(); });
+}
+
+void App::RefreshTray()
+{
+    if (m_statusItem == nullptr || m_pauseItem == nullptr || m_lockItem == nullptr || !m_services
+        || !m_services->Services) {
+        return;
+    }
+    ServiceContainer& c = *m_services;
+    const QDate today = TimeProviderExtensions::Today(*c.Clock);
+    m_statusItem->setText(QStringLiteral("Today: ") + Format::Duration(c.History().TotalSec(today)));
+    const bool paused = c.Engine().DisabledUntil().has_value();
+    const bool canPause = paused || !c.Engine().PauseUsedToday();
+    SettingsTable settings(*c.Database);
+    m_pauseItem->setEnabled(canPause);
+    m_pauseItem->setText(TrayPauseHeader(paused, canPause, settings.PauseLengthMin()));
+    m_lockItem->setVisible(!settings.SettingsLocked());
+}
+
+void App::RunFromTray(const QString& what, const std::function<void(std::function<void()>)>& command)
+{
+    QPointer<App> self(this);
+    auto refresh = [self] {
+        if (self) {
+            LastResort::RunUiJob([&] { self->RefreshTray(); });
+        }
+    };
+    if (!command) {
+        refresh(); // the page behind this item is not part of the program yet
+        return;
+    }
+    try {
+        command(refresh);
+    } catch (...) {
+        Log::Error(what + QStringLiteral(" failed"), std::current_exception());
+        refresh();
+    }
+}
+
+void App::ShowMainWindow()
+{
+    if (!m_services) {
+        return;
+    }
+    if (m_mainWindow && (m_mainWindow->windowStates() & Qt::WindowMinimized)) {
+        m_mainWindow->showNormal();
+    }
+    if (!m_mainWindow) {
+        if (!m_engine) {
+            m_engine = std::make_unique<QQmlEngine>();
+            QmlModule::Prepare(*m_engine);
+        }
+        QQuickWindow* window = CreateMainWindow(*m_engine, *m_services);
+        m_mainWindow = window;
+        RestoreSize(*window);
+        // QQuickCloseEvent is not public API, so the closing signal is connected by name.
+        connect(window, SIGNAL(closing(QQuickCloseEvent*)), this, SLOT(onMainWindowClosing()));
+    }
+    m_mainWindow->show();
+    m_mainWindow->raise();
+    m_mainWindow->requestActivate();
+    X11Focus().ForceForeground(static_cast<std::int64_t>(m_mainWindow->winId()));
+    MaybeShowSupportPrompt();
+}
+
+void App::onMainWindowClosing()
+{
+    LastResort::RunUiJob([this] { OnMainWindowClosing(); });
+}
+
+void App::OnMainWindowClosing()
+{
+    QQuickWindow* window = m_mainWindow.data();
+    if (window == nullptr) {
+        return;
+    }
+    SaveSize(*window);
+    m_mainWindow.clear();
+    window->deleteLater();
+    ReleaseDashboardMemory();
+}
+
+void App::RestoreSize(QQuickWindow& window)
+{
+    bool okWidth = false;
+    bool okHeight = false;
+    const int width = m_services->Database->GetSetting(SettingKeys::WindowWidth).toInt(&okWidth);
+    const int height = m_services->Database->GetSetting(SettingKeys::WindowHeight).toInt(&okHeight);
+    if (okWidth && okHeight && width > 0 && height > 0) {
+        window.resize(width, height);
+    }
+}
+
+void App::SaveSize(QQuickWindow& window)
+{
+    if ((window.windowStates() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {
+        return;
+    }
+    m_services->Database->SetSetting(SettingKeys::WindowWidth, QString::number(window.width()));
+    m_services->Database->SetSetting(SettingKeys::WindowHeight, QString::number(window.height()));
+}
+
+void App::ReleaseDashboardMemory()
+{
+    QTimer::singleShot(kReleaseMemoryDelayMs, this, LastResort::UiJob([this] {
+        if (m_engine) {
+            m_engine->collectGarbage();
+            m_engine->trimComponentCache();
+        }
+        malloc_trim(0);
+    }));
+}
+
+void App::MaybeShowSupportPrompt()
+{
+    if (m_supportPromptPending) {
+        return;
+    }
+    m_supportPromptPending = true;
+    QTimer::singleShot(kSupportPromptDelayMs, this, [this] { AskSupportPrompt(); });
+}
+
+void App::AskSupportPrompt()
+{
+    // Cleared once the prompt is settled, so a prompt is never asked twice at once.
+    QPointer<App> self(this);
+    auto settle = [self] {
+        if (self) {
+            self->m_supportPromptPending = false;
+        }
+    };
+    try {
+        ServiceContainer& c = *m_services;
+        IWindowService& windows = c.Windows();
+        c.SupportPrompt().MaybeShow(
+            [&windows](
+                std::function<void(SupportPromptAnswer)> answered) { windows.SupportPrompt(std::move(answered)); },
+            [self, settle](bool shown, SupportPromptAnswer answer) {
+                if (self && shown && answer == SupportPromptAnswer::Donate) {
+                    self->m_services->SupportPrompt().OpenPage(
+                        QUrl(QString::fromLatin1(SupportPromptService::kDonationPage)));
+                }
+                settle();
+            });
+    } catch (...) {
+        Log::Error(QStringLiteral("support prompt failed"), std::current_exception());
+        settle();
+    }
+}
+
+void App::QuitAsync()
+{
+    if (m_quitting) {
+        return;
+    }
+    m_quitting = true;
+    QPointer<App> self(this);
+    auto finish = [self](bool confirmed) {
+        if (!self) {
+            return;
+        }
+        if (confirmed) {
+            self->ShutDown();
+        }
+        self->m_quitting = false;
+    };
+    try {
+        if (m_services->Protection().IsAnyActive()) {
+            m_services->Windows().ConfirmLoosen(QStringLiteral("Quit Quintavel?"),
+                QStringLiteral("Your rules and limits stop working until you open it again."), finish);
+            return;
+        }
+    } catch (...) {
+        m_quitting = false;
+        throw;
+    }
+    finish(true);
+}
+
+void App::ShutDown()
+{
+    if (m_mainWindow && m_services) {
+        SaveSize(*m_mainWindow);
+    }
+    QCoreApplication::quit();
+}
+
+void App::Exit()
+{
+    if (m_exited) {
+        return;
+    }
+    m_exited = true;
+    if (m_trayTimer != nullptr) {
+        m_trayTimer->stop();
+    }
+    if (m_tray != nullptr) {
+        m_tray->hide();
+    }
+    delete m_mainWindow.data();
+    m_engine.reset();
+    if (!m_services) {
+        return;
+    }
+    // The database and the clock outlive the disposal for the scratch run's audit.
+    m_services->Dispose();
+    if (m_options.Audit) {
+        AuditRunner::RunAndWrite(*m_services->Database, *m_services->Clock);
+    }
+    m_services.reset();
+}
+
+} // namespace qv

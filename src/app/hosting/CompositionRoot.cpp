@@ -1,0 +1,156 @@
+#include "CompositionRoot.h"
+
+#include "InterimServices.h"
+#include "NoOpAutostart.h"
+#include "ServiceContainerBuilt.h"
+#include "SimulatedUser.h"
+#include "SimulationClock.h"
+#include "UiDispatcher.h"
+#include "common/Log.h"
+#include "common/SystemClock.h"
+#include "linux/LinuxNarrationPlayer.h"
+#include "linux/LinuxNotificationSound.h"
+#include "linux/X11ForegroundHookAdapter.h"
+#include "linux/X11PlatformProbe.h"
+#include "linux/XdgAutostart.h"
+#include "monitoring/RecordingProbe.h"
+#include "monitoring/TraceReplay.h"
+#include "services/DataRelocationService.h"
+#include "storage/ActivityEventStore.h"
+#include "storage/AlertStore.h"
+#include "storage/AppDatabase.h"
+#include "storage/AppFolders.h"
+#include "storage/GuardStore.h"
+#include "storage/SettingsTable.h"
+#include "storage/SqliteConnectionFactory.h"
+#include "storage/SummaryStore.h"
+
+#include <QCoreApplication>
+#include <atomic>
+
+namespace qv {
+
+std::unique_ptr<IAutostart> CompositionRoot::CreateAutostart(const CommandLineOptions& options, bool& noOp)
+{
+    noOp = options.UsesScratchDatabase();
+    if (noOp) {
+        return std::make_unique<NoOpAutostart>();
+    }
+    auto autostart = std::make_unique<XdgAutostart>(QCoreApplication::applicationFilePath());
+    autostart->RepairEntry();
+    return autostart;
+}
+
+std::unique_ptr<ServiceContainer> CompositionRoot::Build(const CommandLineOptions& options, Host host)
+{
+    auto c = std::make_unique<ServiceContainer>();
+    c->Options = options;
+    const bool scratch = options.UsesScratchDatabase();
+    const bool smoke = qEnvironmentVariableIsSet("QNTV_SMOKE");
+
+    // 1. Clock, probe and the loop's switches by run mode.
+    bool installHook = false;
+    std::function<bool()> beforeTick;
+    TraceReplay* replay = nullptr;
+    switch (options.Mode()) {
+    case RunMode::Normal:
+        c->RealProbe = std::make_unique<X11PlatformProbe>();
+        c->Clock = &SystemClock::Instance();
+        c->Probe = c->RealProbe.get();
+        installHook = true;
+        break;
+    case RunMode::Record:
+        c->RealProbe = std::make_unique<X11PlatformProbe>();
+        c->Clock = &SystemClock::Instance();
+        c->WrappingProbe = std::make_unique<RecordingProbe>(*c->RealProbe, *c->Clock, *options.Record);
+        c->Probe = c->WrappingProbe.get();
+        installHook = true;
+        break;
+    case RunMode::Simulate: {
+        c->RealProbe = std::make_unique<X11PlatformProbe>();
+        auto clock = std::make_unique<SimulationClock>(options.Speed);
+        c->Clock = clock.get();
+        c->OwnedClock = std::move(clock);
+        c->WrappingProbe
+            = std::make_unique<SimulatedUser>(*c->RealProbe, *c->Clock, QCoreApplication::applicationPid());
+        c->Probe = c->WrappingProbe.get();
+        installHook = smoke;
+        break;
+    }
+    case RunMode::Replay: {
+        std::unique_ptr<TraceReplay> loaded = TraceReplay::Load(*options.Replay);
+        replay = loaded.get();
+        c->Clock = loaded.get();
+        c->Probe = loaded.get();
+        c->OwnedClock = std::move(loaded);
+        // Every replay starts from an empty database.
+        SqliteConnectionFactory::DeleteDataFiles(AppFolders::ScratchDbPath());
+        break;
+    }
+    }
+
+    // 2. The database.
+    c->Database = std::make_unique<AppDatabase>(scratch ? AppFolders::ScratchDbPath() : QString());
+    c->Database->Initialize();
+    AppDatabase& db = *c->Database;
+    c->Events = std::make_unique<ActivityEventStore>(db);
+    c->Summaries = std::make_unique<SummaryStore>(db, *c->Events);
+    c->Guards = std::make_unique<GuardStore>(db);
+    c->Alerts = std::make_unique<AlertStore>(db);
+
+    // 3, 4. The loop's options.
+    c->Monitoring.PollSec = MonitorOptions::PollSecFor(SettingsTable(db), scratch);
+    c->Monitoring.InstallForegroundHook = installHook;
+
+    // 5. The services, in order.
+    c->Services = std::make_unique<ServiceContainer::Built>();
+    ServiceContainer::Built& s = *c->Services;
+    const IClock& clock = *c->Clock;
+    s.Snooze = std::make_unique<SnoozeCounter>(db, clock);
+    s.Quiet = std::make_unique<QuietTime>(db);
+    s.Tracker = std::make_unique<ActivityTracker>(db, *c->Events, *c->Summaries, *c->Guards, *c->Probe, &clock);
+    s.Engine = std::make_unique<GuardEngine>(
+        db, *c->Guards, *c->Alerts, *c->Events, *s.Snooze, *s.Quiet, clock, QCoreApplication::applicationPid());
+    s.Engine->Load(false);
+    s.ContinuousUse = std::make_unique<ContinuousUseMonitor>(db, *s.Snooze, *s.Quiet, clock);
+    s.DailyTarget = std::make_unique<DailyUsageTargetMonitor>(db, *s.Snooze, *s.Quiet, clock, *c->Events, *c->Guards);
+    s.Alarms = std::make_unique<AlarmMonitor>(db, *s.Snooze, *s.Quiet, clock, *c->Events, *c->Guards);
+    s.Dispatcher = std::make_unique<UiDispatcher>();
+    s.Messages = std::make_unique<Messenger>();
+    s.History = std::make_unique<UsageHistory>(*c->Events, *c->Guards, clock);
+    s.Wave = std::make_unique<WavePlayer>();
+    s.NotificationSound = std::make_unique<LinuxNotificationSound>(*s.Wave);
+    s.NarrationPlayer = std::make_unique<LinuxNarrationPlayer>(*s.Wave);
+    s.Autostart = CreateAutostart(options, s.AutostartIsNoOp);
+    s.Toasts = std::make_unique<InterimToastService>(s.NotificationSound.get());
+    s.Windows = std::make_unique<InterimWindowService>();
+    s.Protection = std::make_unique<InterimProtectionStatus>(*s.Engine, *s.ContinuousUse, *s.DailyTarget);
+    s.SupportPrompt = std::make_unique<SupportPromptService>(db, clock);
+    s.DataRelocation = std::make_unique<DataRelocationService>(
+        db, !scratch, DataRelocationService::Effects { .RequestShutdown = host.RequestShutdown });
+
+    // The replay step: one snapshot per tick; after the last, one INFO line and a shutdown request.
+    if (replay != nullptr) {
+        auto finished = std::make_shared<std::atomic<bool>>(false);
+        c->Monitoring.BeforeTick = [replay, finished, shutdown = host.RequestShutdown] {
+            if (replay->Step()) {
+                return true;
+            }
+            if (!finished->exchange(true)) {
+                Log::Info(QStringLiteral("replay finished after %1 snapshots").arg(replay->SnapshotCount()));
+                if (shutdown) {
+                    shutdown();
+                }
+            }
+            return false;
+        };
+    }
+    IUiDispatcher* dispatcher = s.Dispatcher.get();
+    s.Host = std::make_unique<MonitorHost>(
+        *s.Tracker, *s.Engine, *c->Probe, c->Monitoring,
+        [dispatcher](std::function<void()> job) { dispatcher->Post(std::move(job)); },
+        [](std::function<void()> onChange) { return X11ForegroundHookAdapter::Create(std::move(onChange)); });
+    return c;
+}
+
+} // namespace qv

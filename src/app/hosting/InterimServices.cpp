@@ -1,0 +1,88 @@
+#include "InterimServices.h"
+
+#include "continuity/ContinuousUseMonitor.h"
+#include "continuity/DailyUsageTargetMonitor.h"
+#include "guard/GuardEngine.h"
+#include "interaction/INotificationSound.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+namespace qv {
+
+InterimToastService::InterimToastService(INotificationSound* sound)
+    : m_sound(sound)
+{
+}
+
+InterimToastService::~InterimToastService()
+{
+    delete m_current.data();
+}
+
+void InterimToastService::Show(
+    const QString& title, const QString& detail, const QString& body, std::optional<std::chrono::milliseconds> duration)
+{
+    delete m_current.data();
+    auto* label = new QLabel;
+    label->setAttribute(Qt::WA_DeleteOnClose);
+    label->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    label->setAttribute(Qt::WA_ShowWithoutActivating);
+    label->setWindowTitle(title);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setMargin(14);
+    QString text = title;
+    if (!detail.isEmpty()) {
+        text += QLatin1Char('\n') + detail;
+    }
+    if (!body.isEmpty()) {
+        text += QLatin1Char('\n') + body;
+    }
+    label->setText(text);
+    label->setFixedWidth(360);
+    label->adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        label->move(area.right() - label->width() - 16, area.bottom() - label->height() - 16);
+    }
+    label->show();
+    m_current = label;
+    QTimer::singleShot(duration.value_or(kDefaultDuration), label, &QLabel::close);
+    if (m_sound != nullptr) {
+        m_sound->Play();
+    }
+}
+
+void InterimWindowService::ConfirmLoosen(
+    const QString& /*title*/, const QString& /*body*/, std::function<void(bool)> done)
+{
+    done(false);
+}
+
+void InterimWindowService::SupportPrompt(std::function<void(SupportPromptAnswer)> done)
+{
+    done(SupportPromptAnswer::RemindLater);
+}
+
+InterimProtectionStatus::InterimProtectionStatus(
+    GuardEngine& engine, ContinuousUseMonitor& continuous, DailyUsageTargetMonitor& daily)
+    : m_engine(engine)
+    , m_continuous(continuous)
+    , m_daily(daily)
+{
+}
+
+bool InterimProtectionStatus::IsAnyActive()
+{
+    for (const GroupStatus& status : m_engine.GetStatus()) {
+        if (status.Group && status.Group->Enabled) {
+            return true;
+        }
+    }
+    return m_continuous.LimitEnabled() || m_daily.Enabled();
+}
+
+} // namespace qv

@@ -1,0 +1,59 @@
+#pragma once
+
+// Stand-ins for services that later work completes: each keeps the program running and safe until
+// its real implementation is wired into the composition root in its place.
+
+#include "services/IProtectionStatus.h"
+#include "services/IToastService.h"
+#include "services/IWindowService.h"
+
+#include <QPointer>
+#include <memory>
+
+class QLabel;
+
+namespace qv {
+
+class ContinuousUseMonitor;
+class DailyUsageTargetMonitor;
+class GuardEngine;
+class INotificationSound;
+
+// Stand-in for the toast window: a small frameless window titled with the toast's title and showing
+// its texts, closed after the duration; then the chime.
+class InterimToastService final : public IToastService {
+public:
+    explicit InterimToastService(INotificationSound* sound);
+    ~InterimToastService() override;
+
+    void Show(const QString& title, const QString& detail, const QString& body,
+        std::optional<std::chrono::milliseconds> duration = std::nullopt) override;
+
+private:
+    INotificationSound* m_sound;
+    QPointer<QLabel> m_current;
+};
+
+// Stand-in for the window service until the dialogs exist: the confession dialog answers "not
+// confirmed" (so quitting never skips the protection it stands for) and the support prompt answers
+// "remind later" (it comes back in 15 days).
+class InterimWindowService final : public IWindowService {
+public:
+    void ConfirmLoosen(const QString& title, const QString& body, std::function<void(bool)> done) override;
+    void SupportPrompt(std::function<void(SupportPromptAnswer)> done) override;
+};
+
+// Protection status from the rule engine and the two limits; a manual block is not known yet.
+class InterimProtectionStatus final : public IProtectionStatus {
+public:
+    InterimProtectionStatus(GuardEngine& engine, ContinuousUseMonitor& continuous, DailyUsageTargetMonitor& daily);
+
+    bool IsAnyActive() override;
+
+private:
+    GuardEngine& m_engine;
+    ContinuousUseMonitor& m_continuous;
+    DailyUsageTargetMonitor& m_daily;
+};
+
+} // namespace qv

@@ -1,0 +1,141 @@
+#include "ServiceContainer.h"
+
+#include "ServiceContainerBuilt.h"
+#include "storage/ActivityEventStore.h"
+#include "storage/AlertStore.h"
+#include "storage/AppDatabase.h"
+#include "storage/GuardStore.h"
+#include "storage/SummaryStore.h"
+
+namespace qv {
+
+ServiceContainer::ServiceContainer() = default;
+
+ServiceContainer::~ServiceContainer()
+{
+    Dispose();
+    Alerts.reset();
+    Guards.reset();
+    Summaries.reset();
+    Events.reset();
+    Database.reset();
+    WrappingProbe.reset();
+    OwnedClock.reset();
+    RealProbe.reset();
+}
+
+void ServiceContainer::Dispose()
+{
+    if (!Services) {
+        return;
+    }
+    if (Services->Host) {
+        Services->Host->Dispose();
+    }
+    // Reverse order of creation.
+    Built& s = *Services;
+    s.Host.reset();
+    s.DataRelocation.reset();
+    s.SupportPrompt.reset();
+    s.Protection.reset();
+    s.Windows.reset();
+    s.Toasts.reset();
+    s.Autostart.reset();
+    s.NarrationPlayer.reset();
+    s.NotificationSound.reset();
+    s.Wave.reset();
+    s.History.reset();
+    s.Messages.reset();
+    s.Dispatcher.reset();
+    s.Alarms.reset();
+    s.DailyTarget.reset();
+    s.ContinuousUse.reset();
+    s.Engine.reset();
+    s.Tracker.reset();
+    s.Quiet.reset();
+    s.Snooze.reset();
+    Services.reset();
+}
+
+SnoozeCounter& ServiceContainer::Snooze() const
+{
+    return *Services->Snooze;
+}
+QuietTime& ServiceContainer::Quiet() const
+{
+    return *Services->Quiet;
+}
+ActivityTracker& ServiceContainer::Tracker() const
+{
+    return *Services->Tracker;
+}
+GuardEngine& ServiceContainer::Engine() const
+{
+    return *Services->Engine;
+}
+ContinuousUseMonitor& ServiceContainer::ContinuousUse() const
+{
+    return *Services->ContinuousUse;
+}
+DailyUsageTargetMonitor& ServiceContainer::DailyTarget() const
+{
+    return *Services->DailyTarget;
+}
+AlarmMonitor& ServiceContainer::Alarms() const
+{
+    return *Services->Alarms;
+}
+IUiDispatcher& ServiceContainer::Dispatcher() const
+{
+    return *Services->Dispatcher;
+}
+Messenger& ServiceContainer::Messages() const
+{
+    return *Services->Messages;
+}
+UsageHistory& ServiceContainer::History() const
+{
+    return *Services->History;
+}
+IAutostart& ServiceContainer::Autostart() const
+{
+    return *Services->Autostart;
+}
+INotificationSound& ServiceContainer::NotificationSound() const
+{
+    return *Services->NotificationSound;
+}
+INarrationPlayer& ServiceContainer::NarrationPlayer() const
+{
+    return *Services->NarrationPlayer;
+}
+IToastService& ServiceContainer::Toasts() const
+{
+    return *Services->Toasts;
+}
+IWindowService& ServiceContainer::Windows() const
+{
+    return *Services->Windows;
+}
+IProtectionStatus& ServiceContainer::Protection() const
+{
+    return *Services->Protection;
+}
+SupportPromptService& ServiceContainer::SupportPrompt() const
+{
+    return *Services->SupportPrompt;
+}
+IDataRelocationService& ServiceContainer::DataRelocation() const
+{
+    return *Services->DataRelocation;
+}
+MonitorHost& ServiceContainer::Host() const
+{
+    return *Services->Host;
+}
+bool ServiceContainer::IsAutostartNoOp() const
+{
+    return Services->AutostartIsNoOp;
+}
+
+} // namespace qv

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ServiceContainer.h"
+#include "alarms/AlarmMonitor.h"
+#include "common/IAutostart.h"
+#include "continuity/ContinuousUseMonitor.h"
+#include "continuity/DailyUsageTargetMonitor.h"
+#include "exclusions/QuietTime.h"
+#include "guard/GuardEngine.h"
+#include "interaction/INarrationPlayer.h"
+#include "interaction/INotificationSound.h"
+#include "linux/WavePlayer.h"
+#include "monitoring/ActivityTracker.h"
+#include "monitoring/MonitorHost.h"
+#include "reporting/UsageHistory.h"
+#include "services/IDataRelocationService.h"
+#include "services/IProtectionStatus.h"
+#include "services/IToastService.h"
+#include "services/IWindowService.h"
+#include "services/Messenger.h"
+#include "services/SupportPromptService.h"
+#include "snooze/SnoozeCounter.h"
+#include "viewmodels/IUiDispatcher.h"
+
+namespace qv {
+
+// The services of a run in their order of creation; destroyed in reverse.
+struct ServiceContainer::Built {
+    std::unique_ptr<SnoozeCounter> Snooze;
+    std::unique_ptr<QuietTime> Quiet;
+    std::unique_ptr<ActivityTracker> Tracker;
+    std::unique_ptr<GuardEngine> Engine;
+    std::unique_ptr<ContinuousUseMonitor> ContinuousUse;
+    std::unique_ptr<DailyUsageTargetMonitor> DailyTarget;
+    std::unique_ptr<AlarmMonitor> Alarms;
+    std::unique_ptr<IUiDispatcher> Dispatcher;
+    std::unique_ptr<Messenger> Messages;
+    // Today's screen time for the tray (the usage report query takes this over when it exists).
+    std::unique_ptr<UsageHistory> History;
+    std::unique_ptr<WavePlayer> Wave;
+    std::unique_ptr<INotificationSound> NotificationSound;
+    std::unique_ptr<INarrationPlayer> NarrationPlayer;
+    std::unique_ptr<IAutostart> Autostart;
+    bool AutostartIsNoOp = false;
+    std::unique_ptr<IToastService> Toasts; // stand-in
+    std::unique_ptr<IWindowService> Windows; // stand-in
+    std::unique_ptr<IProtectionStatus> Protection; // stand-in
+    std::unique_ptr<SupportPromptService> SupportPrompt;
+    std::unique_ptr<IDataRelocationService> DataRelocation;
+    std::unique_ptr<MonitorHost> Host;
+};
+
+} // namespace qv

@@ -1,0 +1,205 @@
+#include "hosting/App.h"
+
+#include "HostingFixture.h"
+#include "guard/GuardEngine.h"
+#include "hosting/ServiceContainer.h"
+#include "services/Messenger.h"
+#include "storage/AppDatabase.h"
+#include "storage/SettingKeys.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QQuickWindow>
+#include <QTest>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class AppTest : public HostingFixture {
+protected:
+    void TearDown() override
+    {
+        m_app.reset();
+        HostingFixture::TearDown();
+    }
+
+    App& Start(CommandLineOptions options = {})
+    {
+        m_app = std::make_unique<App>(options);
+        m_app->Start();
+        return *m_app;
+    }
+
+    void Stop() { m_app.reset(); }
+
+    QString Setting(QLatin1String key) { return m_app->Services().Database->GetSetting(key); }
+    QString AutostartEntry() const { return Path("config/autostart/Quintavel.desktop"); }
+
+    QStringList MenuTexts() const
+    {
+        QStringList texts;
+        for (QAction* action : m_app->TrayMenu()->actions()) {
+            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        }
+        return texts;
+    }
+
+    std::unique_ptr<App> m_app;
+};
+
+TEST_F(AppTest, TheFirstRunTurnsAutostartOnOnceAndShowsTheMainWindow)
+{
+    App& app = Start();
+    EXPECT_TRUE(QFile::exists(AutostartEntry()));
+    EXPECT_EQ(Setting(SettingKeys::AutostartDefaulted), QStringLiteral("1"));
+    ASSERT_NE(app.MainWindow(), nullptr);
+    EXPECT_TRUE(app.MainWindow()->isVisible());
+    EXPECT_EQ(app.MainWindow()->title(), QStringLiteral("Quintavel"));
+    EXPECT_TRUE(LogEntries().contains(QStringLiteral("INFO started")));
+    Stop();
+
+    // The user turned autostart off: a later start leaves it off.
+    ASSERT_TRUE(QFile::remove(AutostartEntry()));
+    Start();
+    EXPECT_FALSE(QFile::exists(AutostartEntry()));
+}
+
+TEST_F(AppTest, ClosingTheMainWindowDiscardsItKeepsTheProgramAndRestoresItsSizeNextTime)
+{
+    CommandLineOptions options;
+    options.Minimized = true;
+    App& app = Start(options);
+    EXPECT_EQ(app.MainWindow(), nullptr);
+
+    app.ShowMainWindow();
+    QPointer<QQuickWindow> first = app.MainWindow();
+    ASSERT_TRUE(first);
+    first->resize(900, 650);
+    first->close();
+    EXPECT_EQ(app.MainWindow(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first) << "the closed window is deleted";
+    EXPECT_EQ(Setting(SettingKeys::WindowWidth), QStringLiteral("900"));
+    EXPECT_EQ(Setting(SettingKeys::WindowHeight), QStringLiteral("650"));
+    EXPECT_FALSE(app.IsQuitting());
+
+    app.ShowMainWindow();
+    ASSERT_NE(app.MainWindow(), nullptr);
+    EXPECT_EQ(app.MainWindow()->size(), QSize(900, 650));
+    app.ShowMainWindow(); // shown again: the same window
+    EXPECT_EQ(app.MainWindow()->size(), QSize(900, 650));
+}
+
+TEST_F(AppTest, AStoredSizeIsUsedOnlyWhenBothHalvesAreAboveZero)
+{
+    struct Case {
+        const char* width;
+        const char* height;
+        QSize expected;
+    };
+    for (const Case& c : { Case { "0", "600", QSize(1120, 780) }, Case { "800", "x", QSize(1120, 780) },
+             Case { "800", "600", QSize(800, 600) } }) {
+        CommandLineOptions options;
+        options.Minimized = true;
+        App& app = Start(options);
+        app.Services().Database->SetSetting(SettingKeys::WindowWidth, QString::fromLatin1(c.width));
+        app.Services().Database->SetSetting(SettingKeys::WindowHeight, QString::fromLatin1(c.height));
+        app.ShowMainWindow();
+        EXPECT_EQ(app.MainWindow()->size(), c.expected) << c.width << "x" << c.height;
+        Stop();
+    }
+}
+
+TEST_F(AppTest, TheTrayMenuShowsTodayThePauseAndTheLockUntilTheSettingsAreLocked)
+{
+    CommandLineOptions options;
+    options.Minimized = true;
+    App& app = Start(options);
+    EXPECT_EQ(MenuTexts(),
+        (QStringList { QStringLiteral("Today: 0m"), QStringLiteral("-"), QStringLiteral("Manual block…"),
+            QStringLiteral("Pause all for 15 min…"), QStringLiteral("Lock settings…"), QStringLiteral("-"),
+            QStringLiteral("Open dashboard"), QStringLiteral("Quit…") }));
+    EXPECT_FALSE(app.TrayMenu()->actions().at(0)->isEnabled());
+    QAction* lock = app.TrayMenu()->actions().at(4);
+    EXPECT_TRUE(lock->isVisible());
+
+    app.Services().Database->SetSetting(SettingKeys::SettingsLocked, QStringLiteral("1"));
+    app.Services().Messages().Send(SettingsLockChangedMessage {});
+    EXPECT_FALSE(lock->isVisible());
+
+    app.TrayMenu()->actions().at(6)->trigger(); // "Open dashboard"
+    EXPECT_NE(app.MainWindow(), nullptr);
+}
+
+TEST_F(AppTest, TrayPauseHeaderAndStartupLineFollowTheirState)
+{
+    EXPECT_EQ(App::TrayPauseHeader(true, true, 15), QStringLiteral("Resume now"));
+    EXPECT_EQ(App::TrayPauseHeader(false, false, 15), QStringLiteral("Pause used today"));
+    EXPECT_EQ(App::TrayPauseHeader(false, true, 30), QStringLiteral("Pause all for 30 min…"));
+
+    CommandLineOptions options;
+    EXPECT_EQ(App::StartupLog(options), QStringLiteral("started"));
+    options.Replay = QStringLiteral("/t/trace.jsonl");
+    EXPECT_EQ(App::StartupLog(options), QStringLiteral("started (replaying /t/trace.jsonl)"));
+    options.Simulate = true;
+    EXPECT_EQ(App::StartupLog(options), QStringLiteral("started (simulation ×4)"));
+    options.Speed = 0.5;
+    EXPECT_EQ(App::StartupLog(options), QStringLiteral("started (simulation ×0.5)"));
+}
+
+TEST_F(AppTest, ADamagedDataFileIsReportedOnceAndTheProgramRunsOnAFreshOne)
+{
+    WriteFile(Path("roaming/Quintavel/data.db"), QByteArray(8192, 'x'));
+    CommandLineOptions options;
+    options.Minimized = true;
+    App& app = Start(options);
+    const QString kept = app.Services().Database->DamagedCopyPath();
+    ASSERT_FALSE(kept.isNull());
+    const QStringList infos = LogEntries().filter(QStringLiteral("INFO data file was damaged"));
+    EXPECT_EQ(infos,
+        QStringList { QStringLiteral("INFO data file was damaged; started fresh and kept the old file at ") + kept });
+
+    QStringList toasts;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QLabel*>(widget) != nullptr && widget->isVisible()) {
+            toasts << widget->windowTitle() + QLatin1Char('|') + qobject_cast<QLabel*>(widget)->text();
+        }
+    }
+    EXPECT_EQ(toasts,
+        QStringList { QStringLiteral("Your data file was damaged|Your data file was damaged\n"
+                                     "Quintavel started fresh with its starter rules and kept your old file as ")
+            + QFileInfo(kept).fileName() + QLatin1Char('.') });
+}
+
+TEST_F(AppTest, QuittingWithProtectionActiveWaitsForTheConfession)
+{
+    CommandLineOptions options;
+    options.Minimized = true;
+    App& app = Start(options);
+    app.Services().Database->Execute(QStringLiteral("UPDATE guard_group SET enabled = 1;"));
+    app.Services().Engine().Load(true);
+    app.QuitAsync(); // the stand-in confession answers "not confirmed"
+    EXPECT_FALSE(app.IsQuitting());
+    EXPECT_FALSE(QCoreApplication::closingDown());
+}
+
+TEST_F(AppTest, InjectedFailuresAreLoggedAndTheProgramGoesOn)
+{
+    qputenv("QNTV_SMOKE", "1");
+    CommandLineOptions options;
+    options.Minimized = true;
+    Start(options);
+    qunsetenv("QNTV_SMOKE");
+    QCoreApplication::sendPostedEvents();
+    const QStringList errors = LogEntries().filter(QStringLiteral("ERROR "));
+    EXPECT_TRUE(errors.contains(
+        QStringLiteral("ERROR error on the UI thread, app kept running: std::logic_error: SMOKE posted job")))
+        << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(errors.filter(QStringLiteral("ERROR foreground hook refused, watching by polling only")).size() == 1)
+        << errors.join(u'\n').toStdString();
+}
+
+} // namespace
