@@ -1,0 +1,366 @@
+#include "Desktop.h"
+
+#include <QCoreApplication>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace qv::e2e {
+
+bool PollUntil(const std::function<bool()>& condition, int deadlineMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        if (condition()) {
+            return true;
+        }
+        if (timer.elapsed() > deadlineMs) {
+            return false;
+        }
+        QThread::msleep(50);
+    }
+}
+
+Desktop::Desktop()
+{
+    for (const char* folder : { "home/.config", "home/.local/share", "home/.cache", "runtime" }) {
+        QDir().mkpath(Path(QString::fromLatin1(folder)));
+    }
+    QFile::setPermissions(Path(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!StartServer()) {
+        return;
+    }
+    m_environment = QProcessEnvironment::systemEnvironment();
+    m_environment.insert(QStringLiteral("DISPLAY"), m_display);
+    m_environment.insert(QStringLiteral("HOME"), Home());
+    m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Path(QStringLiteral("home/.config")));
+    m_environment.insert(QStringLiteral("XDG_DATA_HOME"), Path(QStringLiteral("home/.local/share")));
+    m_environment.insert(QStringLiteral("XDG_CACHE_HOME"), Path(QStringLiteral("home/.cache")));
+    m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), Path(QStringLiteral("runtime")));
+    // No session bus: the tray icon is embedded the X11 way, and the probe finds no screen saver.
+    m_environment.insert(
+        QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/quintavel-e2e"));
+    m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    m_environment.remove(QStringLiteral("QNTV_SMOKE"));
+    m_environment.remove(QStringLiteral("SESSION_MANAGER"));
+
+    m_connection = xcb_connect(m_display.toLatin1().constData(), nullptr);
+    if (xcb_connection_has_error(m_connection) != 0) {
+        m_failure = QStringLiteral("cannot connect to ") + m_display;
+        return;
+    }
+    m_rootWindow = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+
+    StartProcess(QStringLiteral("openbox"), { QStringLiteral("--sm-disable") }, m_environment);
+    const xcb_atom_t wmCheck = Atom("_NET_SUPPORTING_WM_CHECK");
+    if (!PollUntil(
+            [&] {
+                xcb_get_property_reply_t* reply = xcb_get_property_reply(m_connection,
+                    xcb_get_property(m_connection, 0, m_rootWindow, wmCheck, XCB_ATOM_WINDOW, 0, 1), nullptr);
+                const bool set = reply != nullptr && xcb_get_property_value_length(reply) == 4;
+                std::free(reply);
+                return set;
+            },
+            10'000)) {
+        m_failure = QStringLiteral("openbox did not start");
+        return;
+    }
+    StartProcess(QStringLiteral("trayer"),
+        { QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"), QStringLiteral("right"),
+            QStringLiteral("--widthtype"), QStringLiteral("pixel"), QStringLiteral("--width"), QStringLiteral("160"),
+            QStringLiteral("--heighttype"), QStringLiteral("pixel"), QStringLiteral("--height"), QStringLiteral("32"),
+            QStringLiteral("--SetDockType"), QStringLiteral("true") },
+        m_environment);
+    if (!PollUntil([&] { return TrayManager().has_value(); }, 10'000)) {
+        m_failure = QStringLiteral("trayer did not take the tray");
+    }
+}
+
+Desktop::~Desktop()
+{
+    for (auto it = m_processes.rbegin(); it != m_processes.rend(); ++it) {
+        QProcess& process = **it;
+        if (process.state() != QProcess::NotRunning) {
+            process.terminate();
+            if (!process.waitForFinished(10'000)) {
+                process.kill();
+                process.waitForFinished(5'000);
+            }
+        }
+    }
+    m_processes.clear();
+    if (m_connection != nullptr) {
+        xcb_disconnect(m_connection);
+    }
+    if (m_xvfb > 0) {
+        kill(m_xvfb, SIGTERM);
+        int status = 0;
+        while (waitpid(m_xvfb, &status, 0) < 0 && errno == EINTR) { }
+    }
+}
+
+bool Desktop::StartServer()
+{
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        m_failure = QStringLiteral("pipe failed");
+        return false;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+    const char* args[]
+        = { "Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-noreset", "-screen", "0", "1280x800x24", nullptr };
+    const int spawned = posix_spawnp(&m_xvfb, "Xvfb", &actions, nullptr, const_cast<char**>(args), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (spawned != 0) {
+        close(fds[0]);
+        m_xvfb = -1;
+        m_failure = QStringLiteral("Xvfb could not be started");
+        return false;
+    }
+    std::string number;
+    pollfd readable { fds[0], POLLIN, 0 };
+    while (number.find('\n') == std::string::npos && poll(&readable, 1, 10'000) > 0) {
+        char buffer[16];
+        const ssize_t got = read(fds[0], buffer, sizeof buffer);
+        if (got <= 0) {
+            break;
+        }
+        number.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(fds[0]);
+    if (number.find('\n') == std::string::npos) {
+        m_failure = QStringLiteral("Xvfb did not report its display");
+        return false;
+    }
+    number.erase(number.find('\n'));
+    m_display = QStringLiteral(":") + QString::fromStdString(number);
+    return true;
+}
+
+QProcess& Desktop::StartProcess(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(env);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->start(program, arguments);
+    process->waitForStarted(10'000);
+    m_processes.push_back(std::move(process));
+    return *m_processes.back();
+}
+
+QProcess& Desktop::Start(const QStringList& arguments, const QStringList& extraEnvironment)
+{
+    QProcessEnvironment env = m_environment;
+    for (const QString& pair : extraEnvironment) {
+        env.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+    }
+    return StartProcess(QStringLiteral(QV_PROGRAM), arguments, env);
+}
+
+QProcess& Desktop::StartHelper(const QString& program, const QStringList& arguments)
+{
+    return StartProcess(program, arguments, m_environment);
+}
+
+int Desktop::Run(const QStringList& arguments, int deadlineMs)
+{
+    QProcess& process = Start(arguments);
+    return WaitForExit(process, deadlineMs).value_or(-1);
+}
+
+std::optional<int> Desktop::WaitForExit(QProcess& process, int deadlineMs)
+{
+    if (process.state() != QProcess::NotRunning && !process.waitForFinished(deadlineMs)) {
+        return std::nullopt;
+    }
+    if (process.exitStatus() != QProcess::NormalExit) {
+        return -100 - process.exitCode();
+    }
+    return process.exitCode();
+}
+
+QString Desktop::LogText(const QString& folder) const
+{
+    QFile file(QDir(folder).filePath(QStringLiteral("app.log")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QStringList Desktop::LogEntries(const QString& folder) const
+{
+    QStringList entries;
+    for (const QString& line : LogText(folder).split(QStringLiteral("\r\n"))) {
+        if (line.size() > 20 && line.at(4) == u'-' && line.at(19) == u' ') {
+            entries << line.mid(20);
+        }
+    }
+    return entries;
+}
+
+QString Desktop::Xdotool(const QStringList& arguments) const
+{
+    QProcess process;
+    process.setProcessEnvironment(m_environment);
+    process.start(QStringLiteral("xdotool"), arguments);
+    process.waitForFinished(10'000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QStringList Desktop::VisibleWindows(qint64 pid, const QString& namePattern) const
+{
+    const QString out = Xdotool({ QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+        QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"), namePattern });
+    return out.isEmpty() ? QStringList() : out.split(u'\n');
+}
+
+xcb_atom_t Desktop::Atom(const char* name) const
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        m_connection, xcb_intern_atom(m_connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    xcb_atom_t atom = XCB_ATOM_NONE;
+    if (reply != nullptr) {
+        atom = reply->atom;
+    }
+    std::free(reply);
+    return atom;
+}
+
+std::optional<std::uint32_t> Desktop::TrayManager() const
+{
+    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+        m_connection, xcb_get_selection_owner(m_connection, Atom("_NET_SYSTEM_TRAY_S0")), nullptr);
+    xcb_window_t owner = XCB_WINDOW_NONE;
+    if (reply != nullptr) {
+        owner = reply->owner;
+    }
+    std::free(reply);
+    if (owner == XCB_WINDOW_NONE) {
+        return std::nullopt;
+    }
+    return owner;
+}
+
+std::optional<QRect> Desktop::TrayIcon(qint64 pid) const
+{
+    // Every window under the tray host's top-level windows; the icon is the one carrying the pid.
+    const xcb_atom_t pidAtom = Atom("_NET_WM_PID");
+    std::vector<xcb_window_t> pending { m_rootWindow };
+    while (!pending.empty()) {
+        const xcb_window_t window = pending.back();
+        pending.pop_back();
+        xcb_query_tree_reply_t* tree
+            = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr);
+        if (tree == nullptr) {
+            continue;
+        }
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+            pending.push_back(children[i]);
+        }
+        const xcb_window_t parent = tree->parent;
+        std::free(tree);
+        if (window == m_rootWindow || parent == m_rootWindow) {
+            continue; // a top-level window is no embedded icon
+        }
+        xcb_get_property_reply_t* prop = xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        const bool ours = prop != nullptr && xcb_get_property_value_length(prop) == 4
+            && *static_cast<const std::uint32_t*>(xcb_get_property_value(prop)) == static_cast<std::uint32_t>(pid);
+        std::free(prop);
+        if (!ours) {
+            continue;
+        }
+        xcb_get_window_attributes_reply_t* attributes
+            = xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window), nullptr);
+        const bool mapped = attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(attributes);
+        xcb_get_geometry_reply_t* geometry
+            = xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
+        xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+            m_connection, xcb_translate_coordinates(m_connection, window, m_rootWindow, 0, 0), nullptr);
+        std::optional<QRect> rect;
+        if (mapped && geometry != nullptr && at != nullptr && geometry->width > 1) {
+            rect = QRect(at->dst_x, at->dst_y, geometry->width, geometry->height);
+        }
+        std::free(geometry);
+        std::free(at);
+        if (rect) {
+            return rect;
+        }
+    }
+    return std::nullopt;
+}
+
+void Desktop::ChooseFromTrayMenu(qint64 pid, int upPresses)
+{
+    const std::optional<QRect> icon = TrayIcon(pid);
+    if (!icon) {
+        return;
+    }
+    Xdotool({ QStringLiteral("mousemove"), QString::number(icon->center().x()), QString::number(icon->center().y()) });
+    const qsizetype before = VisibleWindows(pid, QStringLiteral(".*")).size();
+    Xdotool({ QStringLiteral("click"), QStringLiteral("3") });
+    // The menu grabs the keyboard once it shows; give it the keys then.
+    PollUntil([&] { return VisibleWindows(pid, QStringLiteral(".*")).size() > before; }, 5'000);
+    for (int i = 0; i < upPresses; ++i) {
+        Xdotool({ QStringLiteral("key"), QStringLiteral("Up") });
+    }
+    Xdotool({ QStringLiteral("key"), QStringLiteral("Return") });
+}
+
+void Desktop::CloseWindow(std::uint32_t window) const
+{
+    xcb_client_message_event_t event {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = Atom("WM_PROTOCOLS");
+    event.data.data32[0] = Atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    xcb_flush(m_connection);
+}
+
+std::uint32_t Desktop::MakeWindow(qint64 ownerPid, const QString& title)
+{
+    const xcb_window_t window = xcb_generate_id(m_connection);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+    const std::uint32_t values[] = { screen->white_pixel };
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, window, m_rootWindow, 100, 100, 400, 300, 0,
+        XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL, values);
+    const auto pid = static_cast<std::uint32_t>(ownerPid);
+    xcb_change_property(
+        m_connection, XCB_PROP_MODE_REPLACE, window, Atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
+    SetTitle(window, title);
+    xcb_map_window(m_connection, window);
+    xcb_flush(m_connection);
+    return window;
+}
+
+void Desktop::SetTitle(std::uint32_t window, const QString& title)
+{
+    const QByteArray utf8 = title.toUtf8();
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, Atom("_NET_WM_NAME"), Atom("UTF8_STRING"), 8,
+        static_cast<std::uint32_t>(utf8.size()), utf8.constData());
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+        static_cast<std::uint32_t>(utf8.size()), utf8.constData());
+    xcb_flush(m_connection);
+}
+
+void Desktop::Activate(std::uint32_t window) const
+{
+    Xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window) });
+}
+
+} // namespace qv::e2e

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+#include <xcb/xcb.h>
+
+namespace qv::e2e {
+
+// Polls a condition every 50 ms until it holds or the deadline passes; answers whether it held.
+bool PollUntil(const std::function<bool()>& condition, int deadlineMs);
+
+// A private desktop for one test: Xvfb on a free display, openbox as the window manager and trayer
+// as the tray host, with a private HOME and XDG folders. Everything is stopped when the object goes.
+class Desktop {
+public:
+    Desktop();
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    // Empty when the desktop came up; otherwise what failed.
+    const QString& Failure() const { return m_failure; }
+
+    QString Path(const QString& relative) const { return QDir(m_root.path()).filePath(relative); }
+    QString Home() const { return Path(QStringLiteral("home")); }
+    QString DataFolder() const { return Path(QStringLiteral("home/.local/share/Quintavel")); }
+    QString ScratchFolder() const { return Path(QStringLiteral("home/.cache/Quintavel-sim")); }
+    QString LogText(const QString& folder) const;
+    QString LogText() const { return LogText(DataFolder()); }
+    // The log's entries as "LEVEL message", first lines only.
+    QStringList LogEntries(const QString& folder) const;
+    QStringList LogEntries() const { return LogEntries(DataFolder()); }
+
+    // Starts the program with the arguments (and extra environment); the desktop owns the process.
+    QProcess& Start(const QStringList& arguments, const QStringList& extraEnvironment = {});
+    // Runs the program to its end (at most deadlineMs); answers the exit code, or -1 when it did not end.
+    int Run(const QStringList& arguments, int deadlineMs);
+    // Waits for the process to end; its exit code, or none at the deadline.
+    static std::optional<int> WaitForExit(QProcess& process, int deadlineMs);
+
+    // Runs xdotool with the arguments on this display; its standard output, trimmed.
+    QString Xdotool(const QStringList& arguments) const;
+    // The visible top-level windows of the process whose name matches the pattern.
+    QStringList VisibleWindows(qint64 pid, const QString& namePattern) const;
+    // The screen rectangle of the program's icon embedded in the tray; none while not embedded.
+    std::optional<QRect> TrayIcon(qint64 pid) const;
+    // Opens the tray menu with a right click and chooses an item by moving up from the bottom.
+    void ChooseFromTrayMenu(qint64 pid, int upPresses);
+    // Asks the window manager's way to close a window (WM_DELETE_WINDOW).
+    void CloseWindow(std::uint32_t window) const;
+
+    // A top-level window of a helper process (so the probe sees another app), titled and mapped.
+    std::uint32_t MakeWindow(qint64 ownerPid, const QString& title);
+    void SetTitle(std::uint32_t window, const QString& title);
+    void Activate(std::uint32_t window) const;
+
+    // A helper process that only lives (for a window's _NET_WM_PID).
+    QProcess& StartHelper(const QString& program, const QStringList& arguments);
+
+    QProcessEnvironment Environment() const { return m_environment; }
+
+private:
+    bool StartServer();
+    QProcess& StartProcess(const QString& program, const QStringList& arguments, const QProcessEnvironment& env);
+    std::optional<std::uint32_t> TrayManager() const;
+    xcb_atom_t Atom(const char* name) const;
+
+    QTemporaryDir m_root;
+    QString m_failure;
+    pid_t m_xvfb = -1;
+    QString m_display;
+    QProcessEnvironment m_environment;
+    xcb_connection_t* m_connection = nullptr;
+    xcb_window_t m_rootWindow = 0;
+    std::vector<std::unique_ptr<QProcess>> m_processes; // stopped in reverse order
+};
+
+} // namespace qv::e2e
