@@ -16,6 +16,7 @@
 #include "monitoring/RecordingProbe.h"
 #include "monitoring/TraceReplay.h"
 #include "services/DataRelocationService.h"
+#include "services/ProtectionStatus.h"
 #include "storage/ActivityEventStore.h"
 #include "storage/AlertStore.h"
 #include "storage/AppDatabase.h"
@@ -124,7 +125,9 @@ std::unique_ptr<ServiceContainer> CompositionRoot::Build(const CommandLineOption
     s.Autostart = CreateAutostart(options, s.AutostartIsNoOp);
     s.Toasts = std::make_unique<InterimToastService>(s.NotificationSound.get());
     s.Windows = std::make_unique<InterimWindowService>();
-    s.Protection = std::make_unique<InterimProtectionStatus>(*s.Engine, *s.ContinuousUse, *s.DailyTarget);
+    // Stand-in until the manual block service exists: no manual block is ever showing.
+    s.Protection
+        = std::make_unique<ProtectionStatus>(*s.Engine, *s.ContinuousUse, *s.DailyTarget, [] { return false; });
     s.SupportPrompt = std::make_unique<SupportPromptService>(db, clock);
     s.DataRelocation = std::make_unique<DataRelocationService>(
         db, !scratch, DataRelocationService::Effects { .RequestShutdown = host.RequestShutdown });

@@ -1,8 +1,5 @@
 #include "InterimServices.h"
 
-#include "continuity/ContinuousUseMonitor.h"
-#include "continuity/DailyUsageTargetMonitor.h"
-#include "guard/GuardEngine.h"
 #include "interaction/INotificationSound.h"
 
 #include <QGuiApplication>
@@ -65,24 +62,6 @@ void InterimWindowService::ConfirmLoosen(
 void InterimWindowService::SupportPrompt(std::function<void(SupportPromptAnswer)> done)
 {
     done(SupportPromptAnswer::RemindLater);
-}
-
-InterimProtectionStatus::InterimProtectionStatus(
-    GuardEngine& engine, ContinuousUseMonitor& continuous, DailyUsageTargetMonitor& daily)
-    : m_engine(engine)
-    , m_continuous(continuous)
-    , m_daily(daily)
-{
-}
-
-bool InterimProtectionStatus::IsAnyActive()
-{
-    for (const GroupStatus& status : m_engine.GetStatus()) {
-        if (status.Group && status.Group->Enabled) {
-            return true;
-        }
-    }
-    return m_continuous.LimitEnabled() || m_daily.Enabled();
 }
 
 } // namespace qv

@@ -3,7 +3,6 @@
 // Stand-ins for services that later work completes: each keeps the program running and safe until
 // its real implementation is wired into the composition root in its place.
 
-#include "services/IProtectionStatus.h"
 #include "services/IToastService.h"
 #include "services/IWindowService.h"
 
@@ -14,9 +13,6 @@ class QLabel;
 
 namespace qv {
 
-class ContinuousUseMonitor;
-class DailyUsageTargetMonitor;
-class GuardEngine;
 class INotificationSound;
 
 // Stand-in for the toast window: a small frameless window titled with the toast's title and showing
@@ -41,19 +37,6 @@ class InterimWindowService final : public IWindowService {
 public:
     void ConfirmLoosen(const QString& title, const QString& body, std::function<void(bool)> done) override;
     void SupportPrompt(std::function<void(SupportPromptAnswer)> done) override;
-};
-
-// Protection status from the rule engine and the two limits; a manual block is not known yet.
-class InterimProtectionStatus final : public IProtectionStatus {
-public:
-    InterimProtectionStatus(GuardEngine& engine, ContinuousUseMonitor& continuous, DailyUsageTargetMonitor& daily);
-
-    bool IsAnyActive() override;
-
-private:
-    GuardEngine& m_engine;
-    ContinuousUseMonitor& m_continuous;
-    DailyUsageTargetMonitor& m_daily;
 };
 
 } // namespace qv

@@ -44,7 +44,7 @@ struct ServiceContainer::Built {
     bool AutostartIsNoOp = false;
     std::unique_ptr<IToastService> Toasts; // stand-in
     std::unique_ptr<IWindowService> Windows; // stand-in
-    std::unique_ptr<IProtectionStatus> Protection; // stand-in
+    std::unique_ptr<IProtectionStatus> Protection;
     std::unique_ptr<SupportPromptService> SupportPrompt;
     std::unique_ptr<IDataRelocationService> DataRelocation;
     std::unique_ptr<MonitorHost> Host;
