@@ -72,6 +72,8 @@ public:
     std::vector<UsageBlock> Timeline(QDate day, UsageFilter filter);
     // The NowTs of the current read of today.
     std::int64_t TodayReadAt();
+    // The clock the history reads today and the zone from.
+    const IClock& Clock() const { return m_clock; }
 
 private:
     // The counted pieces of one finished past day.

@@ -1,0 +1,334 @@
+#include "reporting/ComputerUsageQuery.h"
+
+#include "common/IClock.h"
+#include "common/TimeProviderExtensions.h"
+#include "reporting/UsageHistory.h"
+#include "reporting/UsageRanking.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iterator>
+#include <unordered_map>
+#include <utility>
+
+namespace qv {
+
+namespace {
+
+// The period legend names this many items.
+constexpr int kLegendCount = 15;
+// The trend shows this week and the three before it.
+constexpr int kTrendWeeks = 4;
+
+} // namespace
+
+ComputerUsageQuery::ColumnRules::ColumnRules(RankedUsage legend, std::optional<UsageItem> pick, UsageFilter filter)
+    : Legend(std::move(legend))
+    , Pick(std::move(pick))
+    , Filter(filter)
+{
+    for (const ItemSeconds& entry : Legend.Named) {
+        Named.insert(entry.Item);
+    }
+}
+
+ComputerUsageQuery::ComputerUsageQuery(UsageHistory& history)
+    : m_history(history)
+{
+}
+
+QDate ComputerUsageQuery::Today() const
+{
+    return TimeProviderExtensions::Today(m_history.Clock());
+}
+
+// ---- the day ------------------------------------------------------------------------------------------
+
+DayUsageReport ComputerUsageQuery::Day(std::optional<QDate> day, UsageFilter filter)
+{
+    const QDate today = Today();
+    const QDate asked = day && day->isValid() && *day < today ? *day : today;
+    const std::optional<QDate> firstDay = m_history.FirstDay();
+    const UsageTotals::DayList days = m_history.Days(asked, asked);
+
+    DayUsageReport report;
+    report.Day = asked;
+    report.Today = today;
+    report.FirstDay = firstDay;
+    report.Bars = UsageRanking::ForDay(UsageTotals::Sum(days, filter));
+    report.Summary = UsageSummary::Of(days, today);
+    report.PreviousSec = PreviousDaySeconds(asked, today, firstDay);
+    report.Timeline = TimelineRows(m_history.Timeline(asked, filter), report.Bars);
+    report.Zone = m_history.Clock().LocalTimeZone();
+    if (asked == today) {
+        report.LiveTs = m_history.TodayReadAt();
+    }
+    return report;
+}
+
+std::optional<int> ComputerUsageQuery::SameTimeYesterdaySec()
+{
+    const QDate today = Today();
+    return PreviousDaySeconds(today, today, m_history.FirstDay());
+}
+
+std::optional<int> ComputerUsageQuery::PreviousDaySeconds(QDate day, QDate today, std::optional<QDate> firstDay)
+{
+    const QDate previous = day.addDays(-1);
+    if (!firstDay || previous < *firstDay) {
+        return std::nullopt;
+    }
+    if (day == today) {
+        const IClock& clock = m_history.Clock();
+        const QTime now = clock.GetUtcNow().toTimeZone(clock.LocalTimeZone()).time();
+        // Whole seconds, as every moment of the reports.
+        return m_history.SecondsUntil(previous, QTime(now.hour(), now.minute(), now.second()));
+    }
+    return m_history.TotalSec(previous);
+}
+
+std::vector<TimelineRow> ComputerUsageQuery::TimelineRows(
+    const std::vector<UsageBlock>& blocks, const RankedUsage& ranked)
+{
+    std::vector<TimelineRow> rows;
+    rows.reserve(ranked.Named.size() + 1);
+    std::unordered_map<UsageItem, std::size_t, UsageItemHash> rowOf;
+    for (const ItemSeconds& entry : ranked.Named) {
+        rowOf.emplace(entry.Item, rows.size());
+        rows.push_back(TimelineRow { .Item = entry.Item, .Blocks = {} });
+    }
+    TimelineRow rest;
+    for (const UsageBlock& block : blocks) {
+        const auto found = rowOf.find(block.Item);
+        (found != rowOf.end() ? rows[found->second] : rest).Blocks.push_back(block);
+    }
+    if (!rest.Blocks.empty()) {
+        rows.push_back(std::move(rest));
+    }
+    return rows;
+}
+
+// ---- periods ------------------------------------------------------------------------------------------
+
+PeriodUsageReport ComputerUsageQuery::Period(
+    UsagePeriod period, std::optional<QDate> anchor, UsageFilter filter, std::optional<UsageItem> pick)
+{
+    const QDate today = Today();
+    const std::optional<QDate> firstDay = m_history.FirstDay();
+    const QDate anchorDay = anchor && anchor->isValid() ? *anchor : today;
+    const PeriodRange range = PeriodRange::Containing(period, anchorDay, firstDay.value_or(today), today);
+    const UsageTotals::DayList days = m_history.Days(range.Start, range.End);
+    const UsageTotals::DayList passed = Passed(days, firstDay, today);
+
+    PeriodUsageReport report;
+    report.Range = range;
+    report.Today = today;
+    report.FirstDay = firstDay;
+    report.Legend = UsageRanking::Split(UsageRanking::Sorted(UsageTotals::Sum(days, filter)), kLegendCount);
+    if (pick && std::any_of(report.Legend.Named.begin(), report.Legend.Named.end(), [&pick](const ItemSeconds& entry) {
+            return entry.Item == *pick;
+        })) {
+        report.Pick = pick;
+    }
+    const ColumnRules rules(report.Legend, report.Pick, filter);
+
+    if (period == UsagePeriod::AllTime) {
+        report.Columns = MonthColumns(passed, rules);
+    } else {
+        report.Columns.reserve(days.size());
+        for (const std::shared_ptr<const UsageDay>& day : days) {
+            report.Columns.push_back(Column(day->Day(), day->Day(), { day }, rules, day->Day() > today));
+        }
+    }
+
+    if (period == UsagePeriod::Week) {
+        for (const std::shared_ptr<const UsageDay>& day : days) {
+            report.Heat.push_back(HeatDay { .Weekday = static_cast<Qt::DayOfWeek>(day->Day().dayOfWeek()),
+                .Date = day->Day(),
+                .Hours = day->Slice(filter).HoursFor(report.Pick) });
+        }
+    } else {
+        report.Heat = AverageWeek(passed, rules);
+    }
+
+    report.Summary = UsageSummary::Of(days, today);
+    report.DailyAverageSec = DailyAverage(passed, today).value_or(0);
+    const bool passedBeforeToday
+        = std::any_of(passed.begin(), passed.end(), [today](const auto& day) { return day->Day() < today; });
+    if (period != UsagePeriod::AllTime && passedBeforeToday) {
+        report.PreviousAverageSec = PreviousAverage(range.Previous(), firstDay, today);
+    }
+    return report;
+}
+
+UsageTotals::DayList ComputerUsageQuery::Passed(
+    const UsageTotals::DayList& days, std::optional<QDate> firstDay, QDate today)
+{
+    UsageTotals::DayList passed;
+    if (!firstDay) {
+        return passed;
+    }
+    std::copy_if(days.begin(), days.end(), std::back_inserter(passed), [&](const std::shared_ptr<const UsageDay>& day) {
+        return day && *firstDay <= day->Day() && day->Day() <= today;
+    });
+    return passed;
+}
+
+std::optional<int> ComputerUsageQuery::DailyAverage(const UsageTotals::DayList& passed, QDate today)
+{
+    UsageTotals::DayList counted;
+    std::copy_if(passed.begin(), passed.end(), std::back_inserter(counted),
+        [today](const std::shared_ptr<const UsageDay>& day) { return day->Day() < today; });
+    if (counted.empty()) {
+        counted = passed;
+    }
+    if (counted.empty()) {
+        return std::nullopt;
+    }
+    std::int64_t total = 0;
+    for (const std::shared_ptr<const UsageDay>& day : counted) {
+        total += day->TotalSec();
+    }
+    return static_cast<int>(total / static_cast<std::int64_t>(counted.size()));
+}
+
+PeriodColumn ComputerUsageQuery::Column(
+    QDate start, QDate end, const UsageTotals::DayList& days, const ColumnRules& rules, bool isFuture)
+{
+    const std::int64_t divisor = std::max<std::int64_t>(1, static_cast<std::int64_t>(days.size()));
+    const UsageTotals::SecondsMap totals = UsageTotals::Sum(days, rules.Filter);
+    const auto secondsOf = [&totals, divisor](const UsageItem& item) {
+        const auto found = totals.find(item);
+        return found != totals.end() ? static_cast<int>(found->second / divisor) : 0;
+    };
+    PeriodColumn column { .Start = start, .End = end, .Segments = {}, .OtherSec = 0, .IsFuture = isFuture };
+    if (rules.Pick) {
+        column.Segments.push_back(ItemSeconds { .Item = *rules.Pick, .Seconds = secondsOf(*rules.Pick) });
+        return column;
+    }
+    column.Segments.reserve(rules.Legend.Named.size());
+    for (const ItemSeconds& entry : rules.Legend.Named) {
+        column.Segments.push_back(ItemSeconds { .Item = entry.Item, .Seconds = secondsOf(entry.Item) });
+    }
+    std::int64_t other = 0;
+    for (const auto& [item, seconds] : totals) {
+        if (!rules.Named.contains(item)) {
+            other += seconds;
+        }
+    }
+    column.OtherSec = static_cast<int>(other / divisor);
+    return column;
+}
+
+std::vector<PeriodColumn> ComputerUsageQuery::MonthColumns(const UsageTotals::DayList& passed, const ColumnRules& rules)
+{
+    std::vector<PeriodColumn> columns;
+    for (auto from = passed.begin(); from != passed.end();) {
+        const QDate first = (*from)->Day();
+        const auto to = std::find_if(from, passed.end(), [&first](const std::shared_ptr<const UsageDay>& day) {
+            return day->Day().year() != first.year() || day->Day().month() != first.month();
+        });
+        const PeriodRange month = PeriodRange::MonthOf(first);
+        columns.push_back(Column(month.Start, month.End, UsageTotals::DayList(from, to), rules, false));
+        from = to;
+    }
+    return columns;
+}
+
+std::vector<HeatDay> ComputerUsageQuery::AverageWeek(const UsageTotals::DayList& passed, const ColumnRules& rules)
+{
+    std::vector<HeatDay> week;
+    week.reserve(7);
+    for (int weekday = Qt::Monday; weekday <= Qt::Sunday; ++weekday) {
+        UsageTotals::DayList days;
+        std::copy_if(passed.begin(), passed.end(), std::back_inserter(days),
+            [weekday](const std::shared_ptr<const UsageDay>& day) { return day->Day().dayOfWeek() == weekday; });
+        week.push_back(HeatDay {
+            .Weekday = static_cast<Qt::DayOfWeek>(weekday), .Date = std::nullopt, .Hours = AverageHours(days, rules) });
+    }
+    return week;
+}
+
+UsageSlice::HourCounters ComputerUsageQuery::AverageHours(const UsageTotals::DayList& days, const ColumnRules& rules)
+{
+    std::array<std::int64_t, 24> sums {};
+    for (const std::shared_ptr<const UsageDay>& day : days) {
+        const UsageSlice::HourCounters hours = day->Slice(rules.Filter).HoursFor(rules.Pick);
+        for (std::size_t hour = 0; hour < sums.size(); ++hour) {
+            sums[hour] += hours[hour];
+        }
+    }
+    UsageSlice::HourCounters average {};
+    if (days.empty()) {
+        return average;
+    }
+    for (std::size_t hour = 0; hour < sums.size(); ++hour) {
+        average[hour] = static_cast<int>(sums[hour] / static_cast<std::int64_t>(days.size()));
+    }
+    return average;
+}
+
+std::optional<int> ComputerUsageQuery::PreviousAverage(
+    const PeriodRange& range, std::optional<QDate> firstDay, QDate today)
+{
+    if (!firstDay || range.End < *firstDay) {
+        return std::nullopt;
+    }
+    const std::optional<int> average
+        = DailyAverage(Passed(m_history.Days(range.Start, range.End), firstDay, today), today);
+    if (average && *average > 0) {
+        return average;
+    }
+    return std::nullopt;
+}
+
+// ---- the trend ----------------------------------------------------------------------------------------
+
+TrendReport ComputerUsageQuery::Trend()
+{
+    const QDate today = Today();
+    const std::optional<QDate> firstDay = m_history.FirstDay();
+    const QDate monday = PeriodRange::WeekOf(today).Start;
+    const QDate start = monday.addDays(-7 * (kTrendWeeks - 1));
+    const UsageTotals::DayList days = m_history.Days(start, monday.addDays(6));
+
+    TrendReport report { .Today = today, .FirstDay = firstDay, .Weeks = {} };
+    std::optional<int> previousAverage;
+    for (int week = 0; week < kTrendWeeks; ++week) {
+        const auto from = days.begin() + static_cast<std::ptrdiff_t>(week) * 7;
+        const UsageTotals::DayList weekDays(from, from + 7);
+        const UsageTotals::DayList passed = Passed(weekDays, firstDay, today);
+        const std::optional<int> average = DailyAverage(passed, today);
+        const bool completed
+            = std::any_of(passed.begin(), passed.end(), [today](const auto& day) { return day->Day() < today; });
+
+        TrendWeek trendWeek { .Start = start.addDays(7 * week), .Days = {}, .AverageSec = average, .Change = {} };
+        if (completed && average && previousAverage && *previousAverage > 0) {
+            trendWeek.Change = static_cast<double>(*average - *previousAverage) / static_cast<double>(*previousAverage);
+        }
+        for (const std::shared_ptr<const UsageDay>& day : weekDays) {
+            trendWeek.Days.push_back(TrendDayOf(*day, firstDay, today));
+        }
+        report.Weeks.push_back(std::move(trendWeek));
+        previousAverage = average;
+    }
+    return report;
+}
+
+TrendDay ComputerUsageQuery::TrendDayOf(const UsageDay& day, std::optional<QDate> firstDay, QDate today)
+{
+    const QDate date = day.Day();
+    if (firstDay && *firstDay <= date && date <= today) {
+        return TrendDay { .Date = date,
+            .Seconds = day.TotalSec(),
+            .Kind = date == today ? TrendDayKind::Today : TrendDayKind::Recorded };
+    }
+    if (date > today) {
+        return TrendDay { .Date = date, .Seconds = 0, .Kind = TrendDayKind::Future };
+    }
+    return TrendDay { .Date = date, .Seconds = 0, .Kind = TrendDayKind::Empty };
+}
+
+} // namespace qv
