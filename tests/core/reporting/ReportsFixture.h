@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/history/HistoryFixture.h"
+#include "reporting/AppUsageRow.h"
 #include "reporting/ItemSeconds.h"
 #include "reporting/RankedUsage.h"
 #include "reporting/TimelineRow.h"
@@ -35,6 +36,11 @@ inline void PrintTo(const TimelineRow& row, std::ostream* os)
 inline void PrintTo(const UsageSummary& summary, std::ostream* os)
 {
     *os << summary.toString().toStdString();
+}
+
+inline void PrintTo(const AppUsageRow& row, std::ostream* os)
+{
+    *os << row.toString().toStdString();
 }
 
 inline void PrintTo(const UsageItem& item, std::ostream* os)
