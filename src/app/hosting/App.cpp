@@ -13,7 +13,6 @@
 #include "reporting/Format.h"
 #include "storage/AppDatabase.h"
 #include "storage/SettingKeys.h"
-#include "storage/SettingsTable.h"
 #include "theme/QmlModule.h"
 
 #include <QAction>
@@ -257,9 +256,9 @@ void App::RefreshTray()
     m_statusItem->setText(QStringLiteral("Today: ") + Format::Duration(c.History().TotalSec(today)));
     const bool paused = c.Engine().DisabledUntil().has_value();
     const bool canPause = paused || !c.Engine().PauseUsedToday();
-    SettingsTable settings(*c.Database);
+    IAppSettingsService& settings = c.Settings();
     m_pauseItem->setEnabled(canPause);
-    m_pauseItem->setText(TrayPauseHeader(paused, canPause, settings.PauseLengthMin()));
+    m_pauseItem->setText(TrayPauseHeader(paused, canPause, settings.PauseLengthMinutes()));
     m_lockItem->setVisible(!settings.SettingsLocked());
 }
 

@@ -6,6 +6,7 @@
 #include "SimulatedUser.h"
 #include "SimulationClock.h"
 #include "UiDispatcher.h"
+#include "behaviours/QtOneShotTimer.h"
 #include "common/Log.h"
 #include "common/SystemClock.h"
 #include "linux/LinuxNarrationPlayer.h"
@@ -15,8 +16,14 @@
 #include "linux/XdgAutostart.h"
 #include "monitoring/RecordingProbe.h"
 #include "monitoring/TraceReplay.h"
+#include "services/AppSettingsService.h"
 #include "services/DataRelocationService.h"
+#include "services/EmergencyBypassService.h"
+#include "services/GuardGroupService.h"
+#include "services/MemberUsageService.h"
 #include "services/ProtectionStatus.h"
+#include "services/RecipeService.h"
+#include "services/SettingsLockService.h"
 #include "storage/ActivityEventStore.h"
 #include "storage/AlertStore.h"
 #include "storage/AppDatabase.h"
@@ -27,6 +34,8 @@
 #include "storage/SummaryStore.h"
 
 #include <QCoreApplication>
+#include <QFuture>
+#include <QPromise>
 #include <atomic>
 
 namespace qv {
@@ -125,6 +134,30 @@ std::unique_ptr<ServiceContainer> CompositionRoot::Build(const CommandLineOption
     s.Autostart = CreateAutostart(options, s.AutostartIsNoOp);
     s.Toasts = std::make_unique<InterimToastService>(s.NotificationSound.get());
     s.Windows = std::make_unique<InterimWindowService>();
+    s.Settings = std::make_unique<AppSettingsService>(
+        db, *s.Tracker, *s.Engine, *s.ContinuousUse, *s.DailyTarget, *s.Alarms, *s.Quiet, *s.Messages);
+    IWindowService* windows = s.Windows.get();
+    // The lock runs on real time in every mode.
+    s.Lock = std::make_unique<SettingsLockService>(
+        *s.Settings,
+        [windows](const QString& title, const QString& body) {
+            auto answer = std::make_shared<QPromise<bool>>();
+            answer->start();
+            windows->ConfirmLoosen(title, body, [answer](bool confirmed) {
+                answer->addResult(confirmed);
+                answer->finish();
+            });
+            return answer->future();
+        },
+        *s.Messages, SystemClock::Instance(), QtOneShotTimer::Instance());
+    s.Bypass = std::make_unique<EmergencyBypassService>(db, *s.Settings, clock);
+    s.Groups = std::make_unique<GuardGroupService>(*c->Guards, *s.Engine, *s.Messages);
+    s.MemberUsage = std::make_unique<MemberUsageService>(*c->Guards, *c->Events, clock);
+    // Stand-in until the manual block service and its confirmation exist: a focus block is never
+    // confirmed, so nothing is started.
+    s.Recipes = std::make_unique<RecipeService>(
+        *s.Settings, *s.Groups, *s.Lock, [] {}, [](int) { return QtFuture::makeReadyFuture(false); }, *s.Messages,
+        s.Lock.get());
     // Stand-in until the manual block service exists: no manual block is ever showing.
     s.Protection
         = std::make_unique<ProtectionStatus>(*s.Engine, *s.ContinuousUse, *s.DailyTarget, [] { return false; });

@@ -38,6 +38,12 @@ void ServiceContainer::Dispose()
     s.DataRelocation.reset();
     s.SupportPrompt.reset();
     s.Protection.reset();
+    s.Recipes.reset();
+    s.MemberUsage.reset();
+    s.Groups.reset();
+    s.Bypass.reset();
+    s.Lock.reset();
+    s.Settings.reset();
     s.Windows.reset();
     s.Toasts.reset();
     s.Autostart.reset();
@@ -120,6 +126,36 @@ IWindowService& ServiceContainer::Windows() const
 IProtectionStatus& ServiceContainer::Protection() const
 {
     return *Services->Protection;
+}
+
+IAppSettingsService& ServiceContainer::Settings() const
+{
+    return *Services->Settings;
+}
+
+ISettingsLockService& ServiceContainer::Lock() const
+{
+    return *Services->Lock;
+}
+
+IEmergencyBypassService& ServiceContainer::Bypass() const
+{
+    return *Services->Bypass;
+}
+
+IGuardGroupService& ServiceContainer::Groups() const
+{
+    return *Services->Groups;
+}
+
+IMemberUsageService& ServiceContainer::MemberUsage() const
+{
+    return *Services->MemberUsage;
+}
+
+IRecipeService& ServiceContainer::Recipes() const
+{
+    return *Services->Recipes;
 }
 SupportPromptService& ServiceContainer::SupportPrompt() const
 {

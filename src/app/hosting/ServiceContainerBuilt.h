@@ -13,11 +13,17 @@
 #include "monitoring/ActivityTracker.h"
 #include "monitoring/MonitorHost.h"
 #include "reporting/UsageHistory.h"
+#include "services/IAppSettingsService.h"
 #include "services/IDataRelocationService.h"
+#include "services/IEmergencyBypassService.h"
+#include "services/IGuardGroupService.h"
+#include "services/IMemberUsageService.h"
 #include "services/IProtectionStatus.h"
+#include "services/IRecipeService.h"
 #include "services/IToastService.h"
 #include "services/IWindowService.h"
 #include "services/Messenger.h"
+#include "services/SettingsLockService.h"
 #include "services/SupportPromptService.h"
 #include "snooze/SnoozeCounter.h"
 #include "viewmodels/IUiDispatcher.h"
@@ -44,6 +50,12 @@ struct ServiceContainer::Built {
     bool AutostartIsNoOp = false;
     std::unique_ptr<IToastService> Toasts; // stand-in
     std::unique_ptr<IWindowService> Windows; // stand-in
+    std::unique_ptr<IAppSettingsService> Settings;
+    std::unique_ptr<SettingsLockService> Lock;
+    std::unique_ptr<IEmergencyBypassService> Bypass;
+    std::unique_ptr<IGuardGroupService> Groups;
+    std::unique_ptr<IMemberUsageService> MemberUsage;
+    std::unique_ptr<IRecipeService> Recipes;
     std::unique_ptr<IProtectionStatus> Protection;
     std::unique_ptr<SupportPromptService> SupportPrompt;
     std::unique_ptr<IDataRelocationService> DataRelocation;

@@ -3,6 +3,8 @@
 #include "HostingFixture.h"
 #include "guard/GuardEngine.h"
 #include "hosting/ServiceContainer.h"
+#include "services/IAppSettingsService.h"
+#include "services/ISettingsLockService.h"
 #include "services/Messenger.h"
 #include "storage/AppDatabase.h"
 #include "storage/SettingKeys.h"
@@ -132,6 +134,32 @@ TEST_F(AppTest, TheTrayMenuShowsTodayThePauseAndTheLockUntilTheSettingsAreLocked
 
     app.TrayMenu()->actions().at(6)->trigger(); // "Open dashboard"
     EXPECT_NE(app.MainWindow(), nullptr);
+}
+
+// The tray reads the pause length and the lock through the settings service and refreshes when the
+// settings lock speaks.
+TEST_F(AppTest, TheTrayFollowsTheSettingsServiceAndTheSettingsLock)
+{
+    CommandLineOptions options;
+    options.Minimized = true;
+    App& app = Start(options);
+    QAction* pause = app.TrayMenu()->actions().at(3);
+    QAction* lock = app.TrayMenu()->actions().at(4);
+
+    app.Services().Settings().SetPauseLengthMinutes(45);
+    app.Services().Settings().SetSettingsLocked(true);
+    app.Services().Lock().Reset();
+    EXPECT_EQ(pause->text(), QStringLiteral("Pause all for 30 min…"));
+    EXPECT_FALSE(lock->isVisible());
+
+    // Unlocking takes the confession dialog; the window service's stand-in never confirms it.
+    QFuture<bool> unlocked = app.Services().Lock().UnlockAsync();
+    for (int round = 0; round < 100 && !unlocked.isFinished(); ++round) {
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(unlocked.isFinished());
+    EXPECT_FALSE(unlocked.result());
+    EXPECT_TRUE(app.Services().Settings().SettingsLocked());
 }
 
 TEST_F(AppTest, TrayPauseHeaderAndStartupLineFollowTheirState)
