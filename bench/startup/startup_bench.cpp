@@ -1,0 +1,241 @@
+// The program's resident memory and its time from process start to the tray icon, beside a bare Qt
+// Widgets tray program and a bare Qt Quick window measured in the same run, on one private desktop
+// (Xvfb, openbox, trayer), with a year of stored use in the program's database.
+//
+// Figures (medians of the rounds): resident memory in the tray with the main window never shown, with
+// it shown, and 5 s after closing it; the start-to-tray time; and the database's quick check, which the
+// program's start includes. Run the release build: build/rel/bench/startup/startup_bench [rounds].
+
+#include "Desktop.h"
+#include "storage/AppDatabase.h"
+#include "storage/SqliteConnection.h"
+#include "storage/SqliteParams.h"
+#include "storage/SqliteStatement.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimeZone>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+using namespace qv;
+using namespace qv::e2e;
+
+namespace {
+
+constexpr int kSettleMs = 3000; // after a change, before reading the resident memory
+constexpr int kAfterCloseMs = 5000;
+
+double ResidentMiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        }
+    }
+    return -1;
+}
+
+void Wait(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    PollUntil([&] { return timer.elapsed() >= ms; }, ms + 1000);
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// A year of use up to now: about 500 stretches a day over 40 apps, as the history benchmark stores it.
+void WriteYear(const QString& dbPath)
+{
+    {
+        AppDatabase database(dbPath);
+        database.Initialize();
+    }
+    std::mt19937 random(2024);
+    SqliteConnection connection(dbPath, std::chrono::milliseconds(1000));
+    connection.Exec(QStringLiteral("BEGIN IMMEDIATE;"));
+    SqliteStatement insert
+        = connection.Prepare(QStringLiteral("INSERT INTO activity_event(start_ts, duration_sec, app, title, "
+                                            "activity_state) VALUES ($s, $d, $a, $t, $st);"));
+    const QDate today = QDate::currentDate();
+    const std::int64_t now = QDateTime::currentSecsSinceEpoch() - 60;
+    for (int day = 364; day >= 0; --day) {
+        std::int64_t t = QDateTime(today.addDays(-day), QTime(8, 0)).toSecsSinceEpoch();
+        for (int i = 0; i < 500 && t < now; ++i) {
+            const int length = 4 * std::uniform_int_distribution<int>(1, 35)(random);
+            const int app = std::uniform_int_distribution<int>(0, 39)(random);
+            const int title = std::uniform_int_distribution<int>(0, 199)(random);
+            insert.Bind(
+                SqliteParams()
+                    .Add("$s", t)
+                    .Add("$d", length)
+                    .Add("$a", app < 3 ? QStringLiteral("chrome.exe") : QStringLiteral("application-%1").arg(app))
+                    .Add("$t", QStringLiteral("Page %1 - Site %2 - Google Chrome").arg(title).arg(title % 23))
+                    .Add("$st", i % 8 == 7 ? "Idle" : "Active"));
+            insert.Step();
+            insert.Reset();
+            t += length + (i % 16 == 0 ? std::uniform_int_distribution<int>(0, 120)(random) : 0);
+        }
+    }
+    connection.Exec(QStringLiteral("COMMIT;"));
+}
+
+double QuickCheckMs(const QString& dbPath)
+{
+    std::vector<double> runs;
+    for (int i = 0; i < 5; ++i) {
+        SqliteConnection connection(dbPath, std::chrono::milliseconds(1000));
+        QElapsedTimer timer;
+        timer.start();
+        connection.Exec(QStringLiteral("PRAGMA quick_check;"));
+        runs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    return Median(runs);
+}
+
+struct Round {
+    double StartMs = -1;
+    double TrayMiB = -1;
+    double WindowMiB = -1;
+    double AfterCloseMiB = -1;
+};
+
+void Stop(QProcess& process)
+{
+    process.terminate();
+    if (!process.waitForFinished(20'000)) {
+        process.kill();
+        process.waitForFinished(5'000);
+    }
+}
+
+Round BareTray(Desktop& desktop)
+{
+    Round round;
+    QElapsedTimer timer;
+    timer.start();
+    QProcess& process = desktop.StartHelper(QStringLiteral(QV_BARE_TRAY), {});
+    if (PollUntil([&] { return desktop.TrayIcon(process.processId()).has_value(); }, 30'000)) {
+        round.StartMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    }
+    Wait(kSettleMs);
+    round.TrayMiB = ResidentMiB(process.processId());
+    Stop(process);
+    return round;
+}
+
+Round BareQuick(Desktop& desktop)
+{
+    Round round;
+    QElapsedTimer timer;
+    timer.start();
+    QProcess& process = desktop.StartHelper(QStringLiteral(QV_BARE_QUICK), {});
+    if (PollUntil(
+            [&] { return !desktop.VisibleWindows(process.processId(), QStringLiteral("^bare quick$")).isEmpty(); },
+            30'000)) {
+        round.StartMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    }
+    Wait(kSettleMs);
+    round.WindowMiB = ResidentMiB(process.processId());
+    Stop(process);
+    return round;
+}
+
+Round Program(Desktop& desktop)
+{
+    Round round;
+    QElapsedTimer timer;
+    timer.start();
+    QProcess& process = desktop.Start({ QStringLiteral("--minimized") });
+    const qint64 pid = process.processId();
+    if (PollUntil([&] { return desktop.TrayIcon(pid).has_value(); }, 30'000)) {
+        round.StartMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    }
+    Wait(kSettleMs);
+    round.TrayMiB = ResidentMiB(pid);
+
+    desktop.ChooseFromTrayMenu(pid, 2); // "Open dashboard"
+    QStringList windows;
+    PollUntil(
+        [&] {
+            windows = desktop.VisibleWindows(pid, QStringLiteral("^Quintavel$"));
+            return !windows.isEmpty();
+        },
+        30'000);
+    Wait(kSettleMs);
+    round.WindowMiB = ResidentMiB(pid);
+
+    if (!windows.isEmpty()) {
+        desktop.CloseWindow(windows.first().toUInt());
+        PollUntil([&] { return desktop.VisibleWindows(pid, QStringLiteral("^Quintavel$")).isEmpty(); }, 30'000);
+    }
+    Wait(kAfterCloseMs);
+    round.AfterCloseMiB = ResidentMiB(pid);
+    Stop(process);
+    return round;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    Desktop desktop;
+    if (!desktop.Failure().isEmpty()) {
+        std::fprintf(stderr, "desktop: %s\n", qPrintable(desktop.Failure()));
+        return 1;
+    }
+    const QString db = QDir(desktop.DataFolder()).filePath(QStringLiteral("data.db"));
+    WriteYear(db);
+    const double quickCheck = QuickCheckMs(db);
+    std::printf("database: %s, %.1f MiB, quick check %.1f ms\n", qPrintable(db),
+        static_cast<double>(QFileInfo(db).size()) / (1024.0 * 1024.0), quickCheck);
+
+    std::vector<double> bareStart, bareTray, quickStart, quickWindow, start, tray, window, after;
+    for (int i = 0; i < rounds; ++i) {
+        const Round b = BareTray(desktop);
+        const Round q = BareQuick(desktop);
+        const Round p = Program(desktop);
+        std::printf("round %d: bare tray %.0f ms %.1f MiB | bare quick %.0f ms %.1f MiB | program %.0f ms, tray %.1f "
+                    "MiB, window %.1f MiB, after close %.1f MiB\n",
+            i + 1, b.StartMs, b.TrayMiB, q.StartMs, q.WindowMiB, p.StartMs, p.TrayMiB, p.WindowMiB, p.AfterCloseMiB);
+        std::fflush(stdout);
+        bareStart.push_back(b.StartMs);
+        bareTray.push_back(b.TrayMiB);
+        quickStart.push_back(q.StartMs);
+        quickWindow.push_back(q.WindowMiB);
+        start.push_back(p.StartMs);
+        tray.push_back(p.TrayMiB);
+        window.push_back(p.WindowMiB);
+        after.push_back(p.AfterCloseMiB);
+    }
+    const double mBareStart = Median(bareStart), mBareTray = Median(bareTray), mQuick = Median(quickWindow);
+    const double mStart = Median(start), mTray = Median(tray), mWindow = Median(window), mAfter = Median(after);
+    std::printf("\nmedians of %d rounds\n", rounds);
+    std::printf("%-44s %10s %12s %8s %s\n", "figure", "program", "comparison", "ratio", "goal");
+    std::printf("%-44s %8.1f M %10.1f M %8.2f %s\n", "resident, tray, window never shown", mTray, mBareTray,
+        mTray / mBareTray, "<= 1.30 x bare tray");
+    std::printf("%-44s %8.1f M %10.1f M %8.2f %s\n", "resident, main window shown", mWindow, mQuick, mWindow / mQuick,
+        "<= 1.30 x bare Quick window");
+    std::printf("%-44s %8.1f M %10.1f M %8.2f %s\n", "resident, 5 s after closing the window", mAfter, mTray,
+        mAfter / mTray, "<= 1.10 x tray figure");
+    std::printf("%-44s %8.0f ms %9.0f ms %8.2f %s\n", "start to tray icon", mStart, 1.5 * mBareStart + quickCheck,
+        mStart / (1.5 * mBareStart + quickCheck), "<= 1.5 x bare tray start + quick check");
+    std::printf("(bare tray start %.0f ms, bare Quick window start %.0f ms, quick check %.1f ms)\n", mBareStart,
+        Median(quickStart), quickCheck);
+    return 0;
+}
