@@ -73,23 +73,31 @@ void ScrollMemoryAttached::onWindowChanged(QQuickWindow* window)
 
 void ScrollMemoryAttached::restore()
 {
+    // A view built from a template may come into the window before its view model is set; the
+    // offset is applied now when the view model is there, and again once the event loop has run,
+    // reading the view model then. Until that, nothing is stored, so the remembered offset survives.
+    m_restoring = true;
+    m_haveSaved = false;
+    applySaved();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            applySaved();
+            m_restoring = false;
+        },
+        Qt::QueuedConnection);
+}
+
+void ScrollMemoryAttached::applySaved()
+{
     ViewModelBase* model = viewModel();
     QQuickItem* target = flickable();
     if (model == nullptr || target == nullptr) {
         return;
     }
     m_savedOffset = model->scrollOffset();
-    m_restoring = true;
+    m_haveSaved = true;
     ScrollOffsets::SetOffset(target, m_savedOffset);
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (QQuickItem* again = flickable()) {
-                ScrollOffsets::SetOffset(again, m_savedOffset);
-            }
-            m_restoring = false;
-        },
-        Qt::QueuedConnection);
 }
 
 void ScrollMemoryAttached::onScrollChanged()
@@ -99,9 +107,13 @@ void ScrollMemoryAttached::onScrollChanged()
         return;
     }
     if (m_restoring) {
-        if (ScrollOffsets::Offset(target) != m_savedOffset) {
+        if (m_haveSaved && ScrollOffsets::Offset(target) != m_savedOffset) {
             ScrollOffsets::SetOffset(target, m_savedOffset);
         }
+        return;
+    }
+    // A viewer that has left the window (a page view being discarded) keeps nothing.
+    if (target->window() == nullptr) {
         return;
     }
     if (ViewModelBase* model = viewModel()) {

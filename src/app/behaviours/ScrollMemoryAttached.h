@@ -14,9 +14,10 @@ class ViewModelBase;
 // ScrollMemory on one scroll viewer. Setting enabled to true wires the viewer once (setting false
 // does nothing):
 // - when the viewer comes into a window, the view model's offset is applied and, while a restore is
-//   under way (until a job posted to the event loop has applied it once more), every scroll change
-//   re-applies it, so layout passes of content that is still growing do not lose the position;
-// - otherwise every scroll change stores the viewer's offset in the view model.
+//   under way (until a job posted to the event loop has read and applied it once more), every scroll
+//   change re-applies it, so layout passes of content that is still growing do not lose the position;
+//   a view model that is set only after the viewer came into the window is read by that job;
+// - otherwise every scroll change of a viewer in a window stores its offset in the view model.
 class ScrollMemoryAttached : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
@@ -40,6 +41,7 @@ private slots:
 private:
     void wire();
     void restore();
+    void applySaved();
     QQuickItem* flickable();
     ViewModelBase* viewModel() const;
 
@@ -47,6 +49,7 @@ private:
     bool m_enabled = false;
     bool m_wired = false;
     bool m_restoring = false;
+    bool m_haveSaved = false; // the restore under way has read the view model's offset
     double m_savedOffset = 0;
 };
 

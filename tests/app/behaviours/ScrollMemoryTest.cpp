@@ -55,6 +55,31 @@ TEST_F(ScrollMemoryTest, ScrollingStoresTheOffsetInTheViewModel)
     EXPECT_EQ(model.scrollOffset(), 120);
 }
 
+TEST_F(ScrollMemoryTest, AViewModelSetJustAfterTheViewCameIntoTheWindowIsStillRestored)
+{
+    // A page host builds the view in the window and only then hands it its view model.
+    page->setProperty("viewModel", QVariant::fromValue<QObject*>(nullptr));
+    model.setScrollOffset(260);
+    place(page.get());
+    scroller->setProperty("contentHeight", 1000); // layout of the new view, before the model is there
+    EXPECT_EQ(model.scrollOffset(), 260) << "nothing is stored while the restore is under way";
+    page->setProperty("viewModel", QVariant::fromValue<QObject*>(&model));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(contentY(), 260);
+    scroller->setProperty("contentY", 40);
+    EXPECT_EQ(model.scrollOffset(), 40);
+}
+
+TEST_F(ScrollMemoryTest, AViewThatLeftTheWindowStoresNothing)
+{
+    place(page.get());
+    QCoreApplication::processEvents();
+    scroller->setProperty("contentY", 90);
+    page->setParentItem(nullptr); // a page view being discarded
+    scroller->setProperty("contentY", 0);
+    EXPECT_EQ(model.scrollOffset(), 90);
+}
+
 TEST_F(ScrollMemoryTest, WithoutAViewModelNothingHappens)
 {
     page->setProperty("viewModel", QVariant::fromValue<QObject*>(nullptr));
