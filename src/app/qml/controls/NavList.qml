@@ -2,7 +2,8 @@ import QtQuick
 import Quintavel
 
 // The main window's list of pages. Model entries have `text` and, for group headings, `header`
-// true; headings cannot be chosen and take no pointer-over tint. No scroll bar is shown.
+// true: an array of such objects, or a list model with the roles `text` and `header`. Headings
+// cannot be chosen and take no pointer-over tint. No scroll bar is shown.
 ListView {
     id: root
 
@@ -18,7 +19,9 @@ ListView {
     delegate: Item {
         id: item
         required property int index
-        required property var modelData
+        required property var model
+        // An array's element, or the list model's roles.
+        readonly property var modelData: model.modelData !== undefined ? model.modelData : model
         readonly property bool header: modelData.header === true
         readonly property bool selected: !header && ListView.isCurrentItem
 
@@ -39,6 +42,9 @@ ListView {
                 y: item.header ? 22 : 9
                 width: parent.width - 28
                 text: item.modelData.text !== undefined ? item.modelData.text : ""
+                // A heading is a faint caption; a page item is body text, semi-bold when selected.
+                classes: item.header ? "label" : ""
+                color: item.header ? root.pal.Faint : root.pal.Text
                 font.weight: item.selected ? Font.DemiBold : Font.Normal
                 elide: Text.ElideRight
             }
