@@ -1,0 +1,2 @@
+// The fakes' meta-objects are generated from their header.
+#include "MainWindowFakes.h"
