@@ -24,18 +24,24 @@ public:
 
     void Show(const QString& title, const QString& detail, const QString& body,
         std::optional<std::chrono::milliseconds> duration = std::nullopt) override;
+    void CloseCurrent() override;
 
 private:
     INotificationSound* m_sound;
     QPointer<QLabel> m_current;
 };
 
-// Stand-in for the window service until the dialogs exist: the confession dialog answers "not
-// confirmed" (so quitting never skips the protection it stands for) and the support prompt answers
-// "remind later" (it comes back in 15 days).
+// Stand-in for the window service until the prompt window and the dialogs exist: no prompt window
+// opens (its opener is told so and asks again later), every confirmation answers "not confirmed" (so
+// quitting never skips the protection it stands for and nothing is started unasked) and the support
+// prompt answers "remind later" (it comes back in 15 days).
 class InterimWindowService final : public IWindowService {
 public:
+    bool ShowPrompt(std::shared_ptr<IGuardPrompt> prompt) override;
     void ConfirmLoosen(const QString& title, const QString& body, std::function<void(bool)> done) override;
+    void ConfirmBlock(int minutes, std::function<void(bool)> done) override;
+    void Confirm(const QString& title, const QString& body, const QString& confirmText,
+        std::function<void(bool)> done) override;
     void SupportPrompt(std::function<void(SupportPromptAnswer)> done) override;
 };
 

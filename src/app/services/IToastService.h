@@ -17,6 +17,8 @@ public:
     virtual void Show(const QString& title, const QString& detail, const QString& body,
         std::optional<std::chrono::milliseconds> duration = std::nullopt)
         = 0;
+    // Closes the toast on screen, if any.
+    virtual void CloseCurrent() = 0;
 
 protected:
     IToastService() = default;
