@@ -2,6 +2,7 @@
 // members each: extending the open stretch (same title, and a new title of the same meaning), and the
 // tick that closes a stretch and opens another.
 
+#include "BenchRules.h"
 #include "common/IPlatformProbe.h"
 #include "common/ManualClock.h"
 #include "monitoring/ActivityTracker.h"
@@ -30,27 +31,6 @@ public:
     ForegroundInfo Window;
 };
 
-// 20 rules of 10 members, none of which claims the benchmark's windows, so every member is tried.
-QList<GuardMember> MembersOfRule(int rule)
-{
-    QList<GuardMember> members;
-    const QString n = QString::number(rule);
-    members.append(
-        { .MatchType = MatchType::AppExact, .Pattern = QStringLiteral("game") + n + QStringLiteral(".exe") });
-    members.append({ .MatchType = MatchType::AppContains, .Pattern = QStringLiteral("player") + n });
-    members.append({ .MatchType = MatchType::TitleContains, .Pattern = QStringLiteral("episode ") + n });
-    members.append({ .MatchType = MatchType::TitleContains, .Pattern = QStringLiteral("chapter ") + n });
-    members.append(
-        { .MatchType = MatchType::TitleRegex, .Pattern = QStringLiteral("^season\\s+") + n + QStringLiteral("\\b") });
-    members.append({ .MatchType = MatchType::TitleRegex, .Pattern = QStringLiteral("(live|stream) #") + n });
-    members.append({ .MatchType = MatchType::Website, .Pattern = QStringLiteral("site") + n + QStringLiteral(".com") });
-    members.append({ .MatchType = MatchType::Website,
-        .Pattern = QStringLiteral("https://www.video") + n + QStringLiteral(".tv/") });
-    members.append({ .MatchType = MatchType::Website, .Pattern = QStringLiteral("Reddit") });
-    members.append({ .MatchType = MatchType::Website, .Pattern = QStringLiteral("news") + n + QStringLiteral(".org") });
-    return members;
-}
-
 class TrackerRig {
 public:
     TrackerRig()
@@ -66,7 +46,7 @@ public:
             GuardGroup group;
             group.Name = QStringLiteral("Rule ") + QString::number(rule);
             group.SortOrder = rule;
-            group.Members = MembersOfRule(rule);
+            group.Members = bench::MembersOfRule(rule);
             m_guard->SaveGroup(group);
         }
         m_tracker = std::make_unique<ActivityTracker>(m_database, *m_events, *m_summaries, *m_guard, m_probe, &m_clock);

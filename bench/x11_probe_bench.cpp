@@ -1,147 +1,15 @@
 // The cost of one X11 probe sample (lock state, foreground window, idle time) against a private Xvfb
 // server with one active window that has a title and a process id, as the tick takes it.
 
-#include "linux/X11PlatformProbe.h"
+#include "X11ProbeRig.h"
 
-#include <QByteArray>
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
-#include <csignal>
-#include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <string>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
-#include <xcb/xcb.h>
-
-extern char** environ;
 
 namespace {
 
-// Xvfb on a free display (reported through -displayfd), no TCP; stopped when the bench ends.
-class Xvfb {
-public:
-    Xvfb()
-    {
-        int fds[2];
-        if (pipe2(fds, O_CLOEXEC) != 0) {
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
-        std::vector<std::string> args = { "Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-noreset" };
-        std::vector<char*> argv;
-        for (std::string& arg : args) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        const int spawned = posix_spawnp(&m_pid, "Xvfb", &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        std::string number;
-        pollfd readable { fds[0], POLLIN, 0 };
-        while (spawned == 0 && number.find('\n') == std::string::npos && poll(&readable, 1, 10'000) > 0) {
-            char buffer[16];
-            const ssize_t got = read(fds[0], buffer, sizeof buffer);
-            if (got <= 0) {
-                break;
-            }
-            number.append(buffer, static_cast<std::size_t>(got));
-        }
-        close(fds[0]);
-        if (spawned != 0) {
-            m_pid = -1;
-        } else if (number.find('\n') != std::string::npos) {
-            number.erase(number.find('\n'));
-            qputenv("DISPLAY", QByteArray::fromStdString(":" + number));
-            m_ok = true;
-        }
-    }
-    ~Xvfb()
-    {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    pid_t m_pid = -1;
-    bool m_ok = false;
-};
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
-{
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t value = reply ? reply->atom : 0;
-    std::free(reply);
-    return value;
-}
-
-// One active window with a typical browser title and this process's id.
-void makeActiveWindow(xcb_connection_t* connection)
-{
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const xcb_window_t window = xcb_generate_id(connection);
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, root, 0, 0, 100, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-        XCB_COPY_FROM_PARENT, 0, nullptr);
-    const QByteArray title = QByteArray("Inbox (3) \xE2\x80\x94 mail.example.org \xE2\x80\x94 Mozilla Firefox");
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atom(connection, "_NET_WM_NAME"),
-        atom(connection, "UTF8_STRING"), 8, static_cast<std::uint32_t>(title.size()), title.constData());
-    const auto pid = static_cast<std::uint32_t>(getpid());
-    xcb_change_property(
-        connection, XCB_PROP_MODE_REPLACE, window, atom(connection, "_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, root, atom(connection, "_NET_ACTIVE_WINDOW"),
-        XCB_ATOM_WINDOW, 32, 1, &window);
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-}
-
-struct Setup {
-    Setup()
-    {
-        static int argc = 1;
-        static char name[] = "x11_probe_bench";
-        static char* argv[] = { name, nullptr };
-        app = std::make_unique<QCoreApplication>(argc, argv);
-        // No session bus: the lock query is the fail-soft one, as on a desktop without a screen saver.
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/quintavel-bench-bus");
-        if (!server.ok()) {
-            return;
-        }
-        connection = xcb_connect(nullptr, nullptr);
-        makeActiveWindow(connection);
-        probe = std::make_unique<qv::X11PlatformProbe>();
-    }
-    ~Setup()
-    {
-        probe.reset();
-        if (connection != nullptr) {
-            xcb_disconnect(connection);
-        }
-    }
-
-    std::unique_ptr<QCoreApplication> app;
-    Xvfb server;
-    xcb_connection_t* connection = nullptr;
-    std::unique_ptr<qv::X11PlatformProbe> probe;
-};
-
-Setup& setup()
-{
-    static Setup instance;
-    return instance;
-}
-
 void BM_ProbeSample(benchmark::State& state)
 {
-    qv::X11PlatformProbe* probe = setup().probe.get();
+    qv::X11PlatformProbe* probe = bench::probeRig().probe.get();
     if (probe == nullptr) {
         state.SkipWithError("Xvfb did not start");
         return;
@@ -159,7 +27,7 @@ BENCHMARK(BM_ProbeSample)->Unit(benchmark::kMicrosecond);
 
 void BM_GetForeground(benchmark::State& state)
 {
-    qv::X11PlatformProbe* probe = setup().probe.get();
+    qv::X11PlatformProbe* probe = bench::probeRig().probe.get();
     if (probe == nullptr) {
         state.SkipWithError("Xvfb did not start");
         return;
@@ -173,7 +41,7 @@ BENCHMARK(BM_GetForeground)->Unit(benchmark::kMicrosecond);
 
 void BM_GetInputIdleTime(benchmark::State& state)
 {
-    qv::X11PlatformProbe* probe = setup().probe.get();
+    qv::X11PlatformProbe* probe = bench::probeRig().probe.get();
     if (probe == nullptr) {
         state.SkipWithError("Xvfb did not start");
         return;
@@ -187,7 +55,7 @@ BENCHMARK(BM_GetInputIdleTime)->Unit(benchmark::kMicrosecond);
 
 void BM_IsSessionLocked(benchmark::State& state)
 {
-    qv::X11PlatformProbe* probe = setup().probe.get();
+    qv::X11PlatformProbe* probe = bench::probeRig().probe.get();
     if (probe == nullptr) {
         state.SkipWithError("Xvfb did not start");
         return;
