@@ -253,9 +253,10 @@ void ActivityEventStore::KeepInMemoryFrom(std::int64_t start)
     } else {
         // Every unsaved row is merged in, whether it reaches the window or not, so that the ones that do not
         // raise the floor id below.
-        std::vector<ActivityEvent> rows = Patch(
-            QueryRows(kColumns + QStringLiteral(" FROM activity_event WHERE start_ts >= $h OR end_ts > $h;"), start),
-            [](const ActivityEvent&) { return true; });
+        std::vector<ActivityEvent> rows
+            = QueryRows(kColumns + QStringLiteral(" FROM activity_event WHERE start_ts >= $h OR end_ts > $h;"), start);
+        AddRowsById(rows, UnsavedLengthIds());
+        rows = Patch(std::move(rows), [](const ActivityEvent&) { return true; });
         const auto maxId = [this](const QString& text, const SqliteParams& params) {
             return m_database
                 .QueryOne<std::int64_t>(text, params, [](const SqliteStatement& row) { return row.Int64(0); })
@@ -297,6 +298,34 @@ std::vector<ActivityEvent> ActivityEventStore::QueryRows(const QString& text, st
     return m_database.Query<ActivityEvent>(text, params, &ActivityEventStore::ReadRow);
 }
 
+std::vector<std::int64_t> ActivityEventStore::UnsavedLengthIds() const
+{
+    std::vector<std::int64_t> ids;
+    ids.reserve(m_unsavedDurations.size());
+    for (const auto& [id, seconds] : m_unsavedDurations) {
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+void ActivityEventStore::AddRowsById(std::vector<ActivityEvent>& rows, const std::vector<std::int64_t>& ids) const
+{
+    if (ids.empty()) {
+        return;
+    }
+    std::unordered_set<std::int64_t> present;
+    for (const ActivityEvent& row : rows) {
+        present.insert(row.Id);
+    }
+    for (const std::int64_t id : ids) {
+        if (!present.contains(id)) {
+            std::vector<ActivityEvent> byId
+                = QueryRows(kColumns + QStringLiteral(" FROM activity_event WHERE id = $h;"), id);
+            rows.insert(rows.end(), byId.begin(), byId.end());
+        }
+    }
+}
+
 std::vector<ActivityEvent> ActivityEventStore::Patch(std::vector<ActivityEvent> rows, const Condition& condition) const
 {
     if (!m_unsavedRows.empty() || m_growing) {
@@ -328,11 +357,13 @@ std::vector<ActivityEvent> ActivityEventStore::Patch(std::vector<ActivityEvent> 
 
 std::vector<ActivityEvent> ActivityEventStore::GetOverlapping(std::int64_t start, std::int64_t end)
 {
+    std::vector<std::int64_t> unsavedLengths;
     {
         const std::lock_guard lock(m_mutex);
         if (m_window && start >= m_window->From()) {
             return m_window->Overlapping(start, end);
         }
+        unsavedLengths = UnsavedLengthIds();
     }
     SqliteParams params;
     params.Add("$start", start).Add("$end", end);
@@ -341,6 +372,7 @@ std::vector<ActivityEvent> ActivityEventStore::GetOverlapping(std::int64_t start
                              "WHERE end_ts > $start AND start_ts < $end\n"
                              "ORDER BY start_ts;"),
         params, &ActivityEventStore::ReadRow);
+    AddRowsById(rows, unsavedLengths);
     const std::lock_guard lock(m_mutex);
     rows = Patch(std::move(rows), [start, end](const ActivityEvent& e) {
         return e.StartTs < end && e.StartTs + static_cast<std::int64_t>(e.DurationSec) > start;

@@ -62,6 +62,11 @@ private:
     // keeps the rows that meet the condition with their in-memory lengths.
     std::vector<ActivityEvent> Patch(std::vector<ActivityEvent> rows, const Condition& condition) const;
     std::vector<ActivityEvent> QueryRows(const QString& text, std::optional<std::int64_t> value) const;
+    // The ids whose length in memory is not on disk yet (under m_mutex).
+    std::vector<std::int64_t> UnsavedLengthIds() const;
+    // Adds the disk rows of those ids that the query did not return: a stretch whose final length is
+    // still unsaved may reach a range only by that length, which a query on the stored end cannot see.
+    void AddRowsById(std::vector<ActivityEvent>& rows, const std::vector<std::int64_t>& ids) const;
     std::optional<ActivityEvent> GetEdge(bool last);
     void ReportAfterUnlock(std::unique_lock<std::mutex>& lock, const std::optional<SqliteError>& failure);
 

@@ -147,6 +147,21 @@ TEST_F(UsageHistoryTest, ADayHoldingTheGrowingStretchIsBuiltAgainUntilItCloses)
     EXPECT_EQ(history.Timeline(kYesterday, UsageFilter::All).size(), 2U);
 }
 
+TEST_F(UsageHistoryTest, AStretchWhoseFinalLengthIsUnsavedCountsWithThatLength)
+{
+    // Begun on the day before, it reaches yesterday only by its final length.
+    ActivityEvent closed = Ev(LocalTs(kYesterday, QTime(4, 50)), 0, "notepad.exe");
+    Events().Open(closed); // on disk with length 0
+    SqliteConnection(DbPath(), std::chrono::milliseconds(1000))
+        .Exec(QStringLiteral("CREATE TRIGGER fail_update BEFORE UPDATE ON activity_event "
+                             "BEGIN SELECT RAISE(ABORT, 'disk is failing'); END;"));
+    Events().Close(closed.Id, 1200); // the length waits in memory
+    UsageHistory history = History();
+    EXPECT_EQ(history.TotalSec(kYesterday), 600);
+    EXPECT_EQ(history.SecondsBefore(kYesterday, closed.StartTs + 900), 300);
+    EXPECT_EQ(history.Timeline(kYesterday, UsageFilter::All).size(), 1U);
+}
+
 TEST_F(UsageHistoryTest, AGrowingStretchStoredJustShortOfFiveIsNotFinalEither)
 {
     // The tracker lengthens the stretch a tick after the clock passed 05:00.

@@ -165,6 +165,17 @@ TEST_F(EventStore, DiskReadsSeeTheGrowingStretchByItsLengthInMemory)
     EXPECT_EQ(Brief(Store().GetOverlapping(T0 + 40, T0 + 200)), QStringList { "1@0+50" });
 }
 
+TEST_F(EventStore, AClosedStretchWhoseFinalLengthIsUnsavedReachesEveryRangeByThatLength)
+{
+    const std::int64_t id = Open(T0); // on disk with length 0
+    FailWrites(QStringLiteral("activity_event"));
+    Store().Close(id, 600);
+    EXPECT_EQ(Brief(Store().GetOverlapping(T0 + 100, T0 + 200)), QStringList { "1@0+600" }) << "from disk";
+    Store().KeepInMemoryFrom(T0 + 300);
+    EXPECT_EQ(Brief(Store().GetOverlapping(T0 + 300, T0 + 400)), QStringList { "1@0+600" }) << "from the window";
+    EXPECT_EQ(Brief(Store().GetAfter(0)), QStringList { "1@0+600" });
+}
+
 TEST_F(EventStore, FailingDiskKeepsStretchesInMemoryAndWritesThemInOrderLater)
 {
     Store().KeepInMemoryFrom(T0);
