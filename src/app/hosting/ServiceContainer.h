@@ -23,10 +23,8 @@ class IAppSettingsService;
 class IAutostart;
 class IDataRelocationService;
 class IEmergencyBypassService;
-class IGuardActions;
 class IGuardGroupService;
 class IMemberUsageService;
-class ILiveClock;
 class INarrationPlayer;
 class INotificationSound;
 class IProtectionStatus;
@@ -35,7 +33,6 @@ class ISettingsLockService;
 class IToastService;
 class IUiDispatcher;
 class IWindowService;
-class MainWindowViewModel;
 class Messenger;
 class MonitorHost;
 class QuietTime;
@@ -111,9 +108,6 @@ public:
     SupportPromptService& SupportPrompt() const;
     IDataRelocationService& DataRelocation() const;
     MonitorHost& Host() const;
-    IGuardActions& Actions() const;
-    ILiveClock& LiveTicks() const;
-    MainWindowViewModel& MainWindow() const;
     bool IsAutostartNoOp() const;
 
     // The tray's three commands, which run the manual-block and settings pages' commands once those

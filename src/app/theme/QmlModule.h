@@ -9,7 +9,8 @@ namespace qv {
 class QmlModule {
 public:
     // Prepares an engine to resolve `import Quintavel`: adds the resource root to its import
-    // path. Call before the engine loads the first component.
+    // path, and gives it the block screens' picture provider. Call before the engine loads the first
+    // component.
     static void Prepare(QQmlEngine& engine);
 };
 

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QTimeZone>
+#include <cstdint>
 
 namespace qv {
 
@@ -22,6 +23,12 @@ public:
     // The zone in which this clock's local times and usage days are reckoned: the machine's zone for
     // the system and simulation clocks, the recorded zone for a trace replay.
     virtual QTimeZone LocalTimeZone() const = 0;
+
+    // A reading of a monotonic counter in milliseconds from an arbitrary start, for measuring waits
+    // and gestures. Every clock of the program reads the system's monotonic counter here, so a prompt's
+    // wait runs in real seconds even while a simulated wall clock runs faster; ManualClock moves it by
+    // hand.
+    virtual std::int64_t GetTimestampMs() const;
 
 protected:
     IClock() = default;

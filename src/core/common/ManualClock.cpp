@@ -20,6 +20,18 @@ QTimeZone ManualClock::LocalTimeZone() const
     return m_zone;
 }
 
+std::int64_t ManualClock::GetTimestampMs() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_timestampMs;
+}
+
+void ManualClock::setTimestampMs(std::int64_t timestamp)
+{
+    const std::lock_guard lock(m_mutex);
+    m_timestampMs = timestamp;
+}
+
 void ManualClock::setUtcNow(const QDateTime& now)
 {
     const std::lock_guard lock(m_mutex);
@@ -31,6 +43,7 @@ void ManualClock::advance(TimeSpan span)
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(span);
     const std::lock_guard lock(m_mutex);
     m_now = m_now.addMSecs(ms.count());
+    m_timestampMs += ms.count();
 }
 
 void ManualClock::setZone(const QTimeZone& zone)

@@ -104,11 +104,14 @@ ThemedWindow {
                     Layout.bottomMargin: 14
                     spacing: 10
 
-                    SvgPicture {
+                    Image {
                         objectName: "appMark"
                         source: "qrc:/Quintavel/assets/icon.svg"
+                        sourceSize.width: 56
+                        sourceSize.height: 56
                         Layout.preferredWidth: 28
                         Layout.preferredHeight: 28
+                        smooth: true
                     }
                     StyledText {
                         text: "Quintavel"
