@@ -89,8 +89,6 @@ public:
     explicit CoreRig(std::optional<GuardMember> extraMember = std::nullopt)
         : m_clock(QDateTime(QDate(2024, 3, 12), QTime(5, 0), Qt::UTC))
     {
-        // A zone with daylight saving time, as most users have, whatever this machine's zone is.
-        qputenv("TZ", "Europe/Berlin");
         const QString root = m_folder.filePath(QStringLiteral("roots"));
         QDir().mkpath(root);
         AppFolders::SetRootsForTesting({ root, root, root });

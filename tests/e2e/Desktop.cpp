@@ -319,6 +319,18 @@ void Desktop::ChooseFromTrayMenu(qint64 pid, int upPresses)
     Xdotool({ QStringLiteral("key"), QStringLiteral("Return") });
 }
 
+std::optional<QSize> Desktop::WindowSize(std::uint32_t window) const
+{
+    xcb_get_geometry_reply_t* geometry
+        = xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
+    std::optional<QSize> size;
+    if (geometry != nullptr) {
+        size = QSize(geometry->width, geometry->height);
+    }
+    std::free(geometry);
+    return size;
+}
+
 void Desktop::CloseWindow(std::uint32_t window) const
 {
     xcb_client_message_event_t event {};

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -60,6 +61,8 @@ public:
     std::optional<QRect> TrayIcon(qint64 pid) const;
     // Opens the tray menu with a right click and chooses an item by moving up from the bottom.
     void ChooseFromTrayMenu(qint64 pid, int upPresses);
+    // The size of a window's client area; none when the window is gone.
+    std::optional<QSize> WindowSize(std::uint32_t window) const;
     // Asks the window manager's way to close a window (WM_DELETE_WINDOW).
     void CloseWindow(std::uint32_t window) const;
 

@@ -183,11 +183,31 @@ TEST_F(ProgramE2eTest, AMinimisedStartShowsNoWindowUntilAskedAndClosingKeepsItIn
         },
         20'000));
 
-    D().CloseWindow(windows.first().toUInt());
+    const std::uint32_t first = windows.first().toUInt();
+    EXPECT_TRUE(PollUntil([&] { return D().WindowSize(first) == QSize(1120, 780); }, 20'000));
+    D().Xdotool({ QStringLiteral("windowsize"), windows.first(), QStringLiteral("900"), QStringLiteral("650") });
+    ASSERT_TRUE(PollUntil([&] { return D().WindowSize(first) == QSize(900, 650); }, 20'000));
+
+    D().CloseWindow(first);
     EXPECT_TRUE(PollUntil(
         [&] { return D().VisibleWindows(program.processId(), QStringLiteral("^Quintavel$")).isEmpty(); }, 20'000));
     EXPECT_FALSE(Desktop::WaitForExit(program, 2'000).has_value()) << "closing the window ended the program";
     EXPECT_TRUE(D().TrayIcon(program.processId()).has_value());
+
+    // Shown again: a new window, at the size the closed one had.
+    D().ChooseFromTrayMenu(program.processId(), 2);
+    ASSERT_TRUE(PollUntil(
+        [&] {
+            windows = D().VisibleWindows(program.processId(), QStringLiteral("^Quintavel$"));
+            return !windows.isEmpty();
+        },
+        20'000));
+    EXPECT_TRUE(PollUntil([&] { return D().WindowSize(windows.first().toUInt()) == QSize(900, 650); }, 20'000))
+        << D().WindowSize(windows.first().toUInt()).value_or(QSize()).width();
+    D().CloseWindow(windows.first().toUInt());
+    EXPECT_TRUE(PollUntil(
+        [&] { return D().VisibleWindows(program.processId(), QStringLiteral("^Quintavel$")).isEmpty(); }, 20'000));
+    EXPECT_TRUE(D().LogEntries().filter(QStringLiteral("ERROR")).isEmpty()) << D().LogText().toStdString();
 
     program.terminate(); // SIGTERM quits as a quit does
     EXPECT_EQ(Desktop::WaitForExit(program, kExitMs), std::optional<int>(0));

@@ -197,7 +197,7 @@ TEST_F(MainWindowTest, OpensOnTheCurrentPageWithItsItemSelected)
     EXPECT_FALSE(find("forwardButton")->isEnabled());
     EXPECT_FALSE(find("endPauseButton")->isVisible());
     EXPECT_DOUBLE_EQ(find("appMark")->width(), 28);
-    EXPECT_EQ(find("appMark")->property("status").toInt(), 1) << "the program's icon is shown";
+    EXPECT_TRUE(find("appMark")->property("valid").toBool()) << "the program's icon is shown";
 }
 
 TEST_F(MainWindowTest, TheListTheButtonsTheKeysAndTheMouseMoveThroughTheHistory)

@@ -19,7 +19,9 @@
 #include "services/AppSettingsService.h"
 #include "services/DataRelocationService.h"
 #include "services/EmergencyBypassService.h"
+#include "services/GuardActions.h"
 #include "services/GuardGroupService.h"
+#include "services/LiveClock.h"
 #include "services/MemberUsageService.h"
 #include "services/ProtectionStatus.h"
 #include "services/RecipeService.h"
@@ -39,6 +41,27 @@
 #include <atomic>
 
 namespace qv {
+
+namespace {
+
+// The main window's view model over the pages that the program has, with the settings service, the
+// pause through the guard actions, and the live clock.
+void BuildMainWindow(ServiceContainer::Built& s)
+{
+    // Each page view model, once it exists, is added here: s.Pages.Add(NavigationPages::Page::..., ...).
+    s.LiveTicks = std::make_unique<LiveClock>();
+    IAppSettingsService& settings = *s.Settings;
+    IGuardActions& actions = *s.Actions;
+    s.MainWindow = std::make_unique<MainWindowViewModel>(s.Pages,
+        MainWindowViewModel::Services {
+            .StoreLastPage = [&settings](const QString& page) { settings.SetLastPage(page); },
+            .DisabledUntil = [&actions] { return actions.DisabledUntil(); },
+            .CancelQuickDisable = [&actions] { actions.CancelQuickDisable(); },
+        },
+        *s.LiveTicks, *s.Messages);
+}
+
+} // namespace
 
 std::unique_ptr<IAutostart> CompositionRoot::CreateAutostart(const CommandLineOptions& options, bool& noOp)
 {
@@ -186,6 +209,9 @@ std::unique_ptr<ServiceContainer> CompositionRoot::Build(const CommandLineOption
         *s.Tracker, *s.Engine, *c->Probe, c->Monitoring,
         [dispatcher](std::function<void()> job) { dispatcher->Post(std::move(job)); },
         [](std::function<void()> onChange) { return X11ForegroundHookAdapter::Create(std::move(onChange)); });
+    s.Actions = std::make_unique<GuardActions>(*s.Engine);
+
+    BuildMainWindow(s);
     return c;
 }
 

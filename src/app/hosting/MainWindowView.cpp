@@ -23,6 +23,10 @@ QString MainWindowView::IconPath()
 std::unique_ptr<QQuickWindow> MainWindowView::Create(QQmlEngine& engine, MainWindowViewModel& viewModel)
 {
     QQmlComponent component(&engine, ViewUrl());
+    // Qt 6.4 crashes when a component that failed to load is asked to create with properties.
+    if (!component.isReady()) {
+        throw std::runtime_error("the main window could not be built: " + component.errorString().toStdString());
+    }
     std::unique_ptr<QObject> made(component.createWithInitialProperties(
         { { QStringLiteral("viewModel"), QVariant::fromValue(&viewModel) } }, engine.rootContext()));
     auto* window = qobject_cast<QQuickWindow*>(made.get());

@@ -34,6 +34,9 @@ void ServiceContainer::Dispose()
     }
     // Reverse order of creation.
     Built& s = *Services;
+    s.MainWindow.reset();
+    s.LiveTicks.reset();
+    s.Actions.reset();
     s.Host.reset();
     s.DataRelocation.reset();
     s.SupportPrompt.reset();
@@ -168,6 +171,18 @@ IDataRelocationService& ServiceContainer::DataRelocation() const
 MonitorHost& ServiceContainer::Host() const
 {
     return *Services->Host;
+}
+IGuardActions& ServiceContainer::Actions() const
+{
+    return *Services->Actions;
+}
+ILiveClock& ServiceContainer::LiveTicks() const
+{
+    return *Services->LiveTicks;
+}
+MainWindowViewModel& ServiceContainer::MainWindow() const
+{
+    return *Services->MainWindow;
 }
 bool ServiceContainer::IsAutostartNoOp() const
 {

@@ -23,8 +23,10 @@ class IAppSettingsService;
 class IAutostart;
 class IDataRelocationService;
 class IEmergencyBypassService;
+class IGuardActions;
 class IGuardGroupService;
 class IMemberUsageService;
+class ILiveClock;
 class INarrationPlayer;
 class INotificationSound;
 class IProtectionStatus;
@@ -33,6 +35,7 @@ class ISettingsLockService;
 class IToastService;
 class IUiDispatcher;
 class IWindowService;
+class MainWindowViewModel;
 class Messenger;
 class MonitorHost;
 class QuietTime;
@@ -108,6 +111,9 @@ public:
     SupportPromptService& SupportPrompt() const;
     IDataRelocationService& DataRelocation() const;
     MonitorHost& Host() const;
+    IGuardActions& Actions() const;
+    ILiveClock& LiveTicks() const;
+    MainWindowViewModel& MainWindow() const;
     bool IsAutostartNoOp() const;
 
     // The tray's three commands, which run the manual-block and settings pages' commands once those

@@ -16,6 +16,7 @@
 #include "services/IAppSettingsService.h"
 #include "services/IDataRelocationService.h"
 #include "services/IEmergencyBypassService.h"
+#include "services/IGuardActions.h"
 #include "services/IGuardGroupService.h"
 #include "services/IMemberUsageService.h"
 #include "services/IProtectionStatus.h"
@@ -26,7 +27,10 @@
 #include "services/SettingsLockService.h"
 #include "services/SupportPromptService.h"
 #include "snooze/SnoozeCounter.h"
+#include "viewmodels/ILiveClock.h"
 #include "viewmodels/IUiDispatcher.h"
+#include "viewmodels/MainWindowViewModel.h"
+#include "viewmodels/NavigationPages.h"
 
 namespace qv {
 
@@ -60,6 +64,14 @@ struct ServiceContainer::Built {
     std::unique_ptr<SupportPromptService> SupportPrompt;
     std::unique_ptr<IDataRelocationService> DataRelocation;
     std::unique_ptr<MonitorHost> Host;
+    std::unique_ptr<IGuardActions> Actions;
+
+    // The main window's state, kept for the run while windows come and go. Each page view model is
+    // built above and added to Pages before the main window's view model is made; a page that the
+    // program does not have yet is left out, and the navigation shows what exists.
+    std::unique_ptr<ILiveClock> LiveTicks;
+    NavigationPages Pages;
+    std::unique_ptr<MainWindowViewModel> MainWindow;
 };
 
 } // namespace qv

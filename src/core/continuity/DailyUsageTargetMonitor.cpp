@@ -148,6 +148,7 @@ std::optional<DailyTargetWarn> DailyUsageTargetMonitor::EvaluateWarn()
         return std::nullopt;
     }
     m_warnShowing = m_config.WarnRestrict.WarnStyle == WarnStyle::FullScreen;
+    m_warnedToday = true;
     return DailyTargetWarn { .UsedSecToday = WholeUsed(), .Snooze = *offer, .WindowId = m_lastWindowId };
 }
 
@@ -200,13 +201,20 @@ bool DailyUsageTargetMonitor::RollToNewDay(QDate day)
     FreshLanes();
     m_warnShowing = false;
     m_blockShowing = false;
+    m_warnedToday = false;
     m_holdUntil.reset();
     return wasShowing;
 }
 
+// Answers and retries come for alerts that went out; those of a finished usage day (the roll took the
+// block down and started fresh lanes) change nothing on the new day.
+
 void DailyUsageTargetMonitor::AnswerWarn(PromptAnswer answer)
 {
     const std::lock_guard lock(m_mutex);
+    if (!m_warnedToday) {
+        return;
+    }
     m_warnShowing = false;
     m_warnLane.Answer(m_config.WarnRestrict, WholeUsed(), answer, m_counter);
 }
@@ -214,6 +222,9 @@ void DailyUsageTargetMonitor::AnswerWarn(PromptAnswer answer)
 void DailyUsageTargetMonitor::AnswerBlock(PromptAnswer answer)
 {
     const std::lock_guard lock(m_mutex);
+    if (!m_blockShowing) {
+        return;
+    }
     m_blockShowing = false;
     m_blockLane.Answer(m_config.WarnRestrict, answer, m_counter, m_clock.GetUtcNow());
 }
@@ -221,6 +232,9 @@ void DailyUsageTargetMonitor::AnswerBlock(PromptAnswer answer)
 void DailyUsageTargetMonitor::RetryWarnSoon(int seconds)
 {
     const std::lock_guard lock(m_mutex);
+    if (!m_warnedToday) {
+        return;
+    }
     m_warnShowing = false;
     m_warnLane.Aimed = true;
     m_warnLane.NextAtSec = SaturatedSum(WholeUsed(), seconds);
@@ -230,6 +244,9 @@ void DailyUsageTargetMonitor::RetryWarnSoon(int seconds)
 void DailyUsageTargetMonitor::RetryBlockSoon(int seconds)
 {
     const std::lock_guard lock(m_mutex);
+    if (!m_blockShowing) {
+        return;
+    }
     m_blockShowing = false;
     m_blockLane.RetryAfter(seconds, m_clock.GetUtcNow());
 }

@@ -99,6 +99,9 @@ private:
     int m_idleThresholdSec = 0;
     bool m_warnShowing = false;
     bool m_blockShowing = false;
+    // A warning went out on the current usage day. A toast is never showing, so this is what tells an
+    // answer or retry for today's warning from one for a finished day.
+    bool m_warnedToday = false;
     std::optional<QDateTime> m_lastSampleAt;
     QDate m_currentDay;
     std::optional<QDateTime> m_holdUntil;

@@ -116,6 +116,8 @@ void GuardEngine::RollDayIfNeeded(const QDateTime& now)
         m_ledger.Finish(session);
     }
     m_ledger.ClearSchedules();
+    m_warnedToday.clear();
+    m_blockedToday.clear();
     m_day = today;
     ReloadCounters();
 }
@@ -223,6 +225,7 @@ void GuardEngine::CheckLimits(const std::shared_ptr<const GuardGroup>& group, Li
                 if (quiet) {
                     m_ledger.RetryWarning(group->Id, used);
                 } else {
+                    m_warnedToday.insert(group->Id);
                     pending.raise(OverusedRaised, std::move(*warning));
                 }
             }
@@ -231,6 +234,7 @@ void GuardEngine::CheckLimits(const std::shared_ptr<const GuardGroup>& group, Li
             if (quiet && !m_ledger.RestrictHasLanded(group->Id)) {
                 m_ledger.RetryRestrict(group->Id, used);
             } else {
+                m_blockedToday.insert(group->Id);
                 pending.raise(RestrictBlockRaised, std::move(*block));
             }
         }
@@ -299,6 +303,9 @@ void GuardEngine::CancelQuickDisable()
 void GuardEngine::ContinueAfterWarning(qint64 groupId, PromptAnswer answer)
 {
     const std::lock_guard lock(m_mutex);
+    if (!m_warnedToday.contains(groupId)) {
+        return;
+    }
     if (const GuardGroup* group = FindGroup(groupId)) {
         m_ledger.AnswerWarning(groupId, group->Config, m_tally.UsedSec(groupId), answer);
     }
@@ -310,7 +317,7 @@ void GuardEngine::ContinueAfterRestrict(qint64 groupId, PromptAnswer answer)
     {
         const std::lock_guard lock(m_mutex);
         const GuardGroup* group = FindGroup(groupId);
-        if (group == nullptr) {
+        if (group == nullptr || !m_blockedToday.contains(groupId)) {
             return;
         }
         const QDateTime now = m_clock.GetUtcNow();
@@ -337,6 +344,9 @@ void GuardEngine::ContinueAfterRestrict(qint64 groupId, PromptAnswer answer)
 void GuardEngine::RetryWarnSoon(qint64 groupId, int seconds)
 {
     const std::lock_guard lock(m_mutex);
+    if (!m_warnedToday.contains(groupId)) {
+        return;
+    }
     const qint64 at = qint64(m_tally.UsedSec(groupId)) + seconds;
     m_ledger.RetryWarning(groupId, int(std::clamp<qint64>(at, 0, std::numeric_limits<int>::max())));
 }
@@ -344,6 +354,9 @@ void GuardEngine::RetryWarnSoon(qint64 groupId, int seconds)
 void GuardEngine::RetryRestrictSoon(qint64 groupId, int seconds)
 {
     const std::lock_guard lock(m_mutex);
+    if (!m_blockedToday.contains(groupId)) {
+        return;
+    }
     m_ledger.RetryRestrictAfter(groupId, seconds, m_clock.GetUtcNow());
 }
 

@@ -119,6 +119,10 @@ private:
     GroupMatcher m_matcher;
     std::map<qint64, DayCounters> m_counters;
     std::map<qint64, QDateTime> m_heldAfterEdit;
+    // The groups whose warning or block went out on the current usage day. An answer or retry is for
+    // one of these; one that arrives after the day rolled belongs to a finished day and changes nothing.
+    std::set<qint64> m_warnedToday;
+    std::set<qint64> m_blockedToday;
     QDate m_day;
     std::optional<QDateTime> m_lastSampleAt;
     std::optional<QDateTime> m_disabledUntil;

@@ -5,13 +5,16 @@
 #include "hosting/ServiceContainer.h"
 #include "services/IAppSettingsService.h"
 #include "services/ISettingsLockService.h"
+#include "services/LiveClock.h"
 #include "services/Messenger.h"
+#include "viewmodels/MainWindowViewModel.h"
 #include "storage/AppDatabase.h"
 #include "storage/SettingKeys.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -93,6 +96,56 @@ TEST_F(AppTest, ClosingTheMainWindowDiscardsItKeepsTheProgramAndRestoresItsSizeN
     EXPECT_EQ(app.MainWindow()->size(), QSize(900, 650));
     app.ShowMainWindow(); // shown again: the same window
     EXPECT_EQ(app.MainWindow()->size(), QSize(900, 650));
+}
+
+// The window shown is the main window on the run's one view model: it follows the pause, runs the live
+// clock while on screen, and a window made after closing comes back on the same view model.
+TEST_F(AppTest, TheMainWindowShowsTheRunsViewModelAndLeavesItBehindWhenClosed)
+{
+    CommandLineOptions options;
+    options.Minimized = true;
+    App& app = Start(options);
+    MainWindowViewModel& model = app.Services().MainWindow();
+    auto* clock = dynamic_cast<LiveClock*>(&app.Services().LiveTicks());
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(model.currentKey(), QStringLiteral("home"));
+    EXPECT_EQ(app.Services().Database->GetSetting(SettingKeys::LastPage), QStringLiteral("home"));
+    EXPECT_FALSE(model.isOnScreen());
+    EXPECT_FALSE(clock->IsRunning());
+
+    app.ShowMainWindow();
+    QPointer<QQuickWindow> first = app.MainWindow();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(first.data()));
+    EXPECT_EQ(first->property("viewModel").value<QObject*>(), &model);
+    EXPECT_NE(first->findChild<QQuickItem*>(QStringLiteral("Nav")), nullptr);
+    EXPECT_TRUE(model.isOnScreen());
+    EXPECT_TRUE(clock->IsRunning());
+
+    // The daily pause shows "End pause", which ends it in the engine.
+    auto* endPause = first->findChild<QQuickItem*>(QStringLiteral("endPauseButton"));
+    ASSERT_NE(endPause, nullptr);
+    EXPECT_FALSE(endPause->isVisible());
+    app.Services().Engine().QuickDisable(5);
+    app.Services().Messages().Send(StatsChangedMessage {});
+    EXPECT_TRUE(model.isPaused());
+    EXPECT_TRUE(endPause->isVisible());
+    model.endPauseCommand()->execute();
+    EXPECT_FALSE(app.Services().Engine().DisabledUntil().has_value());
+    EXPECT_FALSE(endPause->isVisible());
+
+    first->close();
+    EXPECT_FALSE(model.isOnScreen());
+    EXPECT_FALSE(clock->IsRunning()) << "no live updates while the window is closed";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first);
+
+    app.ShowMainWindow();
+    ASSERT_NE(app.MainWindow(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.MainWindow()));
+    EXPECT_EQ(app.MainWindow()->property("viewModel").value<QObject*>(), &model);
+    EXPECT_TRUE(model.isOnScreen());
+    EXPECT_TRUE(clock->IsRunning());
 }
 
 TEST_F(AppTest, AStoredSizeIsUsedOnlyWhenBothHalvesAreAboveZero)

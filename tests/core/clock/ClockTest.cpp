@@ -72,5 +72,48 @@ TEST(SystemClock, AnswersUtcNowAndTheMachinesZone)
     EXPECT_EQ(clock.LocalTimeZone(), QTimeZone::systemTimeZone());
 }
 
+// The machine's zone is kept between calls and read again when the TZ variable changes or a minute
+// has passed (a change of the machine's own zone setting).
+TEST(SystemClock, KeepsTheZoneUntilTheZoneVariableChangesOrAMinutePasses)
+{
+    const QByteArray savedTz = qgetenv("TZ");
+    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "Europe/Berlin");
+
+    auto now = std::chrono::steady_clock::time_point {} + std::chrono::hours(1);
+    QTimeZone machineZone("Europe/Berlin");
+    int reads = 0;
+    const SystemClock clock([&] { return now; },
+        [&] {
+            ++reads;
+            return machineZone;
+        });
+
+    EXPECT_EQ(clock.LocalTimeZone(), QTimeZone("Europe/Berlin"));
+    EXPECT_EQ(clock.LocalTimeZone(), QTimeZone("Europe/Berlin"));
+    EXPECT_EQ(reads, 1);
+
+    // The variable changes: read again at once.
+    machineZone = QTimeZone("America/New_York");
+    qputenv("TZ", "America/New_York");
+    EXPECT_EQ(clock.LocalTimeZone(), QTimeZone("America/New_York"));
+    EXPECT_EQ(reads, 2);
+
+    // The machine's zone changes without the variable: kept for a minute after the last read, then read.
+    machineZone = QTimeZone("Australia/Lord_Howe");
+    now += SystemClock::ZoneRecheck - std::chrono::seconds(1);
+    EXPECT_EQ(clock.LocalTimeZone(), QTimeZone("America/New_York"));
+    now += std::chrono::seconds(1);
+    EXPECT_EQ(clock.LocalTimeZone(), QTimeZone("Australia/Lord_Howe"));
+    EXPECT_EQ(clock.LocalTimeZone(), QTimeZone("Australia/Lord_Howe"));
+    EXPECT_EQ(reads, 3);
+
+    if (hadTz) {
+        qputenv("TZ", savedTz);
+    } else {
+        qunsetenv("TZ");
+    }
+}
+
 } // namespace
 } // namespace qv

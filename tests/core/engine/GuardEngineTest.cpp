@@ -308,6 +308,49 @@ namespace {
         EXPECT_THAT(Use(kVideo, 1800), ElementsAre("block V AllowanceSpent@1800"));
     }
 
+    // An answer or retry that arrives after the 05:00 roll is for an alert of the finished day.
+    struct LateAnswer {
+        const char* name;
+        std::function<void(GuardEngine&, qint64)> act;
+    };
+    const LateAnswer kLateAnswers[] = {
+        { "DismissedBlock", [](GuardEngine& e, qint64 id) { e.ContinueAfterRestrict(id, PromptAnswer::Dismissed); } },
+        { "SnoozedBlock", [](GuardEngine& e, qint64 id) { e.ContinueAfterRestrict(id, PromptAnswer::Snoozed); } },
+        { "RetriedBlock", [](GuardEngine& e, qint64 id) { e.RetryRestrictSoon(id, 0); } },
+        { "RetriedWarning", [](GuardEngine& e, qint64 id) { e.RetryWarnSoon(id, 0); } },
+        { "DismissedWarning", [](GuardEngine& e, qint64 id) { e.ContinueAfterWarning(id, PromptAnswer::Dismissed); } },
+    };
+
+    void PrintTo(const LateAnswer& answer, std::ostream* os)
+    {
+        *os << answer.name;
+    }
+
+    class LateAnswerTest : public EngineFixture, public ::testing::WithParamInterface<LateAnswer> { };
+
+    // The new day starts as if the answer had never come: its warning at 25 min and its block at 30 min
+    // of its own use, no skip logged and its snoozes whole.
+    TEST_P(LateAnswerTest, ChangesNothingOnTheNewDay)
+    {
+        const QTimeZone berlin("Europe/Berlin");
+        Clock().setUtcNow(QDateTime(QDate(2024, 3, 12), QTime(4, 20), berlin));
+        const qint64 id = AddGroup(QStringLiteral("V"), kVideo, [](GroupConfig& g) {
+            toastWarning(g);
+            snoozableBlock30(g);
+        });
+        ASSERT_THAT(Use(kVideo, 1804), ElementsAre("warn V@1500 snooze=1", "block V AllowanceSpent@1800 snooze=1"));
+        Clock().setUtcNow(QDateTime(QDate(2024, 3, 13), QTime(5, 0, 30), berlin));
+        Tick(kEditor); // the day rolls
+
+        GetParam().act(Engine(), id);
+
+        EXPECT_THAT(Use(kVideo, 1804), ElementsAre("warn V@1500 snooze=1", "block V AllowanceSpent@1800 snooze=1"));
+        EXPECT_EQ(Status(id).SkipsToday, 0);
+    }
+
+    INSTANTIATE_TEST_SUITE_P(AfterTheDayRoll, LateAnswerTest, ::testing::ValuesIn(kLateAnswers),
+        [](const ::testing::TestParamInfo<LateAnswer>& info) { return std::string(info.param.name); });
+
     TEST_F(GuardEngineTest, UpcomingListsNextMomentsAndLeavesOutADueBlockUntilPutOff)
     {
         const qint64 id = AddGroup(QStringLiteral("V"), kVideo, [](GroupConfig& c) {

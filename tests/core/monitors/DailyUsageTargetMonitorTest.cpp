@@ -3,6 +3,7 @@
 #include "MonitorFixture.h"
 #include "storage/SettingKeys.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -211,6 +212,35 @@ TEST_F(DailyUsageTargetMonitorTest, ANewUsageDayTakesTheBlockAwayAndCountsItsOwn
     const auto next = monitor.Upcoming();
     ASSERT_TRUE(next);
     EXPECT_EQ(*next, (UpcomingMoment { .DoneSec = 60, .SpanSec = kWarnSec, .ThenAtSec = kBlockSec }));
+}
+
+// The coordinator answers or retries an alert of the finished day after the roll took it down (the
+// withdrawn block comes back as "not shown"): the new day starts as if it had never come.
+TEST_F(DailyUsageTargetMonitorTest, AnswersAndRetriesAfterTheDayRollChangeNothingOnTheNewDay)
+{
+    struct Case {
+        const char* what;
+        std::function<void(DailyUsageTargetMonitor&)> act;
+    };
+    const Case cases[] = {
+        { "block not shown", [](DailyUsageTargetMonitor& m) { m.RetryBlockSoon(0); } },
+        { "block dismissed", [](DailyUsageTargetMonitor& m) { m.AnswerBlock(PromptAnswer::Dismissed); } },
+        { "warning not shown", [](DailyUsageTargetMonitor& m) { m.RetryWarnSoon(0); } },
+        { "warning dismissed", [](DailyUsageTargetMonitor& m) { m.AnswerWarn(PromptAnswer::Dismissed); } },
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        DayOfCase(index++);
+        const QDate today = Now().toTimeZone(Berlin()).date();
+        DailyUsageTargetMonitor& monitor = Make(Target(true), kBlockSec - 60);
+        ASSERT_EQ(Run(60), (Log { "warn@21600", "block@21600" })) << c.what;
+        SetLocal(today.addDays(1), QTime(5, 0, 30));
+        ASSERT_EQ(Step(0), (Log { "away" })) << c.what;
+        c.act(monitor);
+        EXPECT_EQ(Run(60), Log {}) << c.what;
+        EXPECT_EQ(monitor.Upcoming(), (UpcomingMoment { .DoneSec = 60, .SpanSec = kWarnSec, .ThenAtSec = kBlockSec }))
+            << c.what;
+    }
 }
 
 TEST_F(DailyUsageTargetMonitorTest, SettingsChangesTakeDownWhatTheyNoLongerCallFor)

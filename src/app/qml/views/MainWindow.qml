@@ -104,14 +104,11 @@ ThemedWindow {
                     Layout.bottomMargin: 14
                     spacing: 10
 
-                    Image {
+                    SvgPicture {
                         objectName: "appMark"
                         source: "qrc:/Quintavel/assets/icon.svg"
-                        sourceSize.width: 56
-                        sourceSize.height: 56
                         Layout.preferredWidth: 28
                         Layout.preferredHeight: 28
-                        smooth: true
                     }
                     StyledText {
                         text: "Quintavel"
