@@ -28,6 +28,7 @@
 #include "services/SettingsLockService.h"
 #include "storage/ActivityEventStore.h"
 #include "storage/AlertStore.h"
+#include "storage/FocusContent.h"
 #include "storage/AppDatabase.h"
 #include "storage/AppFolders.h"
 #include "storage/GuardStore.h"
@@ -210,6 +211,25 @@ std::unique_ptr<ServiceContainer> CompositionRoot::Build(const CommandLineOption
         [dispatcher](std::function<void()> job) { dispatcher->Post(std::move(job)); },
         [](std::function<void()> onChange) { return X11ForegroundHookAdapter::Create(std::move(onChange)); });
     s.Actions = std::make_unique<GuardActions>(*s.Engine);
+
+    // The alerts: the presenter flushes the arbiter after each sample; the coordinators feed the
+    // monitors and hand their decisions to it.
+    s.Focus = std::make_unique<FocusContent>(db);
+    s.AlertHistory = std::make_unique<AlertLog>(*c->Alerts, clock);
+    // Stand-in until the prompt view model exists (its window service refuses every prompt anyway).
+    GuardPromptFactory makePrompt = [](const GuardPromptSetup& setup, const std::function<void(PromptAnswer)>&) {
+        return std::make_shared<InterimPrompt>(setup.GroupId);
+    };
+    s.Presenter = std::make_unique<AlertPresenter>(
+        *s.Windows, *s.Toasts, std::move(makePrompt), s.Host->SampleHandled(), clock);
+    s.RuleAlerts = std::make_unique<InterventionCoordinator>(
+        *s.Engine, *s.Dispatcher, *s.Focus, *s.Presenter, *s.Messages, *s.AlertHistory);
+    s.ContinuousUseAlerts = std::make_unique<ContinuousUseCoordinator>(
+        s.Host->SampleHandlers(), *s.ContinuousUse, *s.Engine, *s.Presenter, *s.AlertHistory);
+    s.DailyTargetAlerts = std::make_unique<DailyUsageTargetCoordinator>(
+        *s.DailyTarget, *s.Engine, s.Host->SampleHandlers(), *s.Settings, *s.Presenter, *s.AlertHistory);
+    s.AlarmAlerts = std::make_unique<AlarmCoordinator>(
+        *s.Alarms, s.Host->SampleHandlers(), *s.Engine, *s.Settings, *s.Presenter, *s.AlertHistory);
 
     BuildMainWindow(s);
     return c;

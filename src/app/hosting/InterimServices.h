@@ -31,6 +31,22 @@ private:
     QPointer<QLabel> m_current;
 };
 
+// Stand-in for the prompt view model until the prompt window exists: it never answers; asked to
+// close, it tells its opener so.
+class InterimPrompt final : public IGuardPrompt {
+public:
+    explicit InterimPrompt(std::int64_t groupId)
+        : m_groupId(groupId)
+    {
+    }
+
+    std::int64_t GroupId() const override { return m_groupId; }
+    void RequestClose() override { CloseRequested.raise(); }
+
+private:
+    std::int64_t m_groupId;
+};
+
 // Stand-in for the window service until the prompt window and the dialogs exist: no prompt window
 // opens (its opener is told so and asks again later), every confirmation answers "not confirmed" (so
 // quitting never skips the protection it stands for and nothing is started unasked) and the support

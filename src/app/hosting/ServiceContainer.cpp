@@ -36,6 +36,13 @@ void ServiceContainer::Dispose()
     Built& s = *Services;
     s.MainWindow.reset();
     s.LiveTicks.reset();
+    s.AlarmAlerts.reset();
+    s.DailyTargetAlerts.reset();
+    s.ContinuousUseAlerts.reset();
+    s.RuleAlerts.reset();
+    s.Presenter.reset();
+    s.AlertHistory.reset();
+    s.Focus.reset();
     s.Actions.reset();
     s.Host.reset();
     s.DataRelocation.reset();

@@ -5,8 +5,14 @@
 #include "common/IAutostart.h"
 #include "continuity/ContinuousUseMonitor.h"
 #include "continuity/DailyUsageTargetMonitor.h"
+#include "alerts/AlertLog.h"
 #include "exclusions/QuietTime.h"
 #include "guard/GuardEngine.h"
+#include "interventions/AlarmCoordinator.h"
+#include "interventions/AlertPresenter.h"
+#include "interventions/ContinuousUseCoordinator.h"
+#include "interventions/DailyUsageTargetCoordinator.h"
+#include "interventions/InterventionCoordinator.h"
 #include "interaction/INarrationPlayer.h"
 #include "interaction/INotificationSound.h"
 #include "linux/WavePlayer.h"
@@ -27,6 +33,7 @@
 #include "services/SettingsLockService.h"
 #include "services/SupportPromptService.h"
 #include "snooze/SnoozeCounter.h"
+#include "storage/FocusContent.h"
 #include "viewmodels/ILiveClock.h"
 #include "viewmodels/IUiDispatcher.h"
 #include "viewmodels/MainWindowViewModel.h"
@@ -65,6 +72,15 @@ struct ServiceContainer::Built {
     std::unique_ptr<IDataRelocationService> DataRelocation;
     std::unique_ptr<MonitorHost> Host;
     std::unique_ptr<IGuardActions> Actions;
+    // The alert display and the coordinators that turn the engines' decisions into alerts; they hang
+    // on the monitoring host's sample handlers, so they come after it and go before it.
+    std::unique_ptr<FocusContent> Focus;
+    std::unique_ptr<AlertLog> AlertHistory;
+    std::unique_ptr<AlertPresenter> Presenter;
+    std::unique_ptr<InterventionCoordinator> RuleAlerts;
+    std::unique_ptr<ContinuousUseCoordinator> ContinuousUseAlerts;
+    std::unique_ptr<DailyUsageTargetCoordinator> DailyTargetAlerts;
+    std::unique_ptr<AlarmCoordinator> AlarmAlerts;
 
     // The main window's state, kept for the run while windows come and go. Each page view model is
     // built above and added to Pages before the main window's view model is made; a page that the
