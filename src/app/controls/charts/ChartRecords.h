@@ -1,0 +1,96 @@
+#pragma once
+
+#include "reporting/UsageBlock.h"
+
+#include <QMetaType>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace qv {
+
+// The records the usage page hands to its charts. Immutable values; colours are "#" and six
+// hexadecimal digits.
+
+// One bar of the day's bar chart.
+struct UsageBar {
+    QString Label;
+    int Seconds = 0;
+    QString Color;
+    QString TipTitle;
+
+    bool operator==(const UsageBar&) const = default;
+};
+using UsageBarList = std::vector<UsageBar>;
+
+// One lane of the day timeline: an item's blocks of use.
+struct UsageLane {
+    QString Label;
+    QString Color;
+    std::vector<UsageBlock> Blocks;
+
+    bool operator==(const UsageLane&) const = default;
+};
+using UsageLaneList = std::vector<UsageLane>;
+
+// One piece of a stacked column.
+struct StackedSegment {
+    QString Name;
+    int Seconds = 0;
+    QString Color;
+
+    bool operator==(const StackedSegment&) const = default;
+};
+
+// One column of the period chart, its pieces bottom first.
+struct StackedColumn {
+    QString Label;
+    QString SubLabel;
+    std::vector<StackedSegment> Segments;
+    QString TipTitle;
+    bool IsFuture = false;
+    bool IsCurrent = false;
+
+    int TotalSec() const;
+    bool operator==(const StackedColumn&) const = default;
+};
+using StackedColumnList = std::vector<StackedColumn>;
+
+// One row of the hour heat map: seconds per clock hour, index 0 = midnight to 1 am.
+struct HeatRow {
+    QString Label;
+    QString TipLabel;
+    std::vector<int> Seconds;
+
+    bool operator==(const HeatRow&) const = default;
+};
+using HeatRowList = std::vector<HeatRow>;
+
+// One day bar of the trend chart.
+struct TrendBar {
+    QString Label;
+    int Seconds = 0;
+    QString Tip;
+    bool IsToday = false;
+    bool IsEmpty = false; // no record, or in the future: no bar and no tooltip
+
+    bool operator==(const TrendBar&) const = default;
+};
+
+// One week of the trend chart.
+struct TrendBlock {
+    std::vector<TrendBar> Bars;
+    std::optional<int> AverageSec;
+    std::optional<double> Change; // 0.25: a quarter more than the week before
+
+    bool operator==(const TrendBlock&) const = default;
+};
+using TrendBlockList = std::vector<TrendBlock>;
+
+} // namespace qv
+
+Q_DECLARE_METATYPE(qv::UsageBarList)
+Q_DECLARE_METATYPE(qv::UsageLaneList)
+Q_DECLARE_METATYPE(qv::StackedColumnList)
+Q_DECLARE_METATYPE(qv::HeatRowList)
+Q_DECLARE_METATYPE(qv::TrendBlockList)
