@@ -124,7 +124,7 @@ void GuardEngine::RollDayIfNeeded(const QDateTime& now)
 
 bool GuardEngine::PausedAt(const QDateTime& time) const
 {
-    return m_disabledUntil && time < *m_disabledUntil && !(m_pausedAt && time < *m_pausedAt);
+    return m_pause && m_pause->Covers(time);
 }
 
 const GuardGroup* GuardEngine::FindGroup(qint64 id) const
@@ -246,7 +246,7 @@ std::optional<QDateTime> GuardEngine::DisabledUntil() const
 {
     const std::lock_guard lock(m_mutex);
     if (PausedAt(m_clock.GetUtcNow())) {
-        return m_disabledUntil;
+        return m_pause->Until();
     }
     return std::nullopt;
 }
@@ -264,8 +264,7 @@ void GuardEngine::QuickDisable(int minutes)
         RollDayIfNeeded(now);
         if (!m_guardStore.PausedOn(TimeProviderExtensions::LocalDay(m_clock, now))) {
             const int length = std::clamp(minutes, 1, 30);
-            m_disabledUntil = now.addSecs(qint64(length) * 60);
-            m_pausedAt = now;
+            m_pause = TimedHold(now, std::chrono::minutes(length));
             OpenRecord row { .GroupId = std::nullopt,
                 .Ts = now.toSecsSinceEpoch(),
                 .LocalDay = m_day,
@@ -294,8 +293,7 @@ void GuardEngine::CancelQuickDisable()
 {
     {
         const std::lock_guard lock(m_mutex);
-        m_disabledUntil.reset();
-        m_pausedAt.reset();
+        m_pause.reset();
     }
     StatsChanged.raise();
 }

@@ -2,6 +2,7 @@
 
 #include "common/ActivitySample.h"
 #include "common/Event.h"
+#include "common/TimedHold.h"
 #include "guard/CounterLoader.h"
 #include "guard/DayCounters.h"
 #include "guard/GroupMatcher.h"
@@ -125,10 +126,9 @@ private:
     std::set<qint64> m_blockedToday;
     QDate m_day;
     std::optional<QDateTime> m_lastSampleAt;
-    std::optional<QDateTime> m_disabledUntil;
-    // When the pause began. A clock set back before it ends the pause, so that setting the clock back
-    // cannot stretch a pause of minutes into hours.
-    std::optional<QDateTime> m_pausedAt;
+    // The pause, kept from when it began: a clock set back clearly before that ends it, so that setting
+    // the clock back cannot stretch a pause of minutes into hours.
+    std::optional<TimedHold> m_pause;
 };
 
 } // namespace qv

@@ -1,5 +1,6 @@
 #include "guard/RestrictSchedule.h"
 
+#include "common/TimedHold.h"
 #include "snooze/SnoozeCounter.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ void RestrictSchedule::SetRetry(const QDateTime& now, qint64 seconds)
 
 bool RestrictSchedule::RetryPassed(const QDateTime& now) const
 {
-    return !RetryTime || !(now < *RetryTime) || (m_retrySetAt && now < *m_retrySetAt);
+    return !RetryTime || !(now < *RetryTime) || (m_retrySetAt && TimedHold::SetBackBefore(*m_retrySetAt, now));
 }
 
 bool RestrictSchedule::TryFire(const GroupConfig& config, int used, const QDateTime& now)

@@ -40,8 +40,9 @@ struct RestrictSchedule {
     void Reset();
 
 private:
-    // When a retry started counting. A clock set back before it would otherwise push the retry that
-    // much further away (an hour back, an hour without the block); such a retry counts as passed.
+    // When a retry started counting. A clock set back clearly before it would otherwise push the retry
+    // that much further away (an hour back, an hour without the block); such a retry counts as passed.
+    // A sample judged late, stamped a little before the answer, is no clock change (TimedHold).
     std::optional<QDateTime> m_retrySetAt;
 
     void SetRetry(const QDateTime& now, qint64 seconds);

@@ -42,6 +42,34 @@ namespace {
         EXPECT_EQ(Status(id).OpensToday, 1); // the session went on, no new open
     }
 
+    // The tick's sample is stamped when the tick begins; the user's answer, given on the UI thread
+    // while the tick probes and writes, lies a moment after it. Judged late, that sample is no clock
+    // set back: the snooze and the pause go on.
+    TEST_F(ClockSetBackTest, ASampleJudgedAfterAnAnswerGivenMeanwhileEndsNoSnoozeOrPause)
+    {
+        const qint64 id = AddGroup(QStringLiteral("V"), kVideo, blockWithTwoSnoozes);
+        EXPECT_THAT(Use(kVideo, 1804), ElementsAre("block V AllowanceSpent@1800 snooze=2"));
+
+        QDateTime stamp = Clock().GetUtcNow().addSecs(kTickSec); // the next tick begins ...
+        Clock().advance(std::chrono::seconds(kTickSec + 1)); // ... and a second later the user snoozes
+        Engine().ContinueAfterRestrict(id, PromptAnswer::Snoozed);
+        SampleStampedAt(stamp, kVideo);
+        EXPECT_THAT(Log(), ElementsAre("block V AllowanceSpent@1800 snooze=2"));
+        EXPECT_THAT(Use(kVideo, 296), IsEmpty()); // the whole snooze of 300 s ...
+        EXPECT_THAT(Use(kVideo, 4), ElementsAre("block V AllowanceSpent@2105 snooze=1")); // ... from the answer
+
+        Engine().ContinueAfterRestrict(id, PromptAnswer::Dismissed);
+        Use(QStringLiteral("editor.exe"), 20); // the block would return at the next look at the app
+        stamp = Clock().GetUtcNow().addSecs(kTickSec);
+        Clock().advance(std::chrono::seconds(kTickSec + 1));
+        Engine().QuickDisable(15);
+        const std::size_t before = Log().size();
+        SampleStampedAt(stamp, kVideo);
+        Use(kVideo, 60);
+        EXPECT_EQ(Log().size(), before) << "the pause holds the block";
+        EXPECT_TRUE(Engine().DisabledUntil());
+    }
+
     struct DayBack {
         const char* name;
         std::function<void(ManualClock&)> setBack;

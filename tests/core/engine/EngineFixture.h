@@ -118,14 +118,19 @@ protected:
     // A sample at the clock's current time.
     void Sample(const QString& app, ActivityState state = ActivityState::Active, qint64 pid = 100)
     {
-        const QDateTime now = m_clock->GetUtcNow();
-        const qint64 at = now.toSecsSinceEpoch();
+        SampleStampedAt(m_clock->GetUtcNow(), app, state, pid);
+    }
+
+    // A sample carrying the given time, whatever the clock says now (e.g. one judged late).
+    void SampleStampedAt(
+        const QDateTime& stamp, const QString& app, ActivityState state = ActivityState::Active, qint64 pid = 100)
+    {
         std::optional<ForegroundInfo> window;
         if (!app.isEmpty()) {
             window = ForegroundInfo { .WindowId = 1, .ProcessId = std::int32_t(pid), .App = app, .Title = app };
         }
-        m_timeline.Write(*m_events, at, app, state);
-        Engine().OnSample(ActivitySample { .At = now, .Foreground = window, .State = state });
+        m_timeline.Write(*m_events, stamp.toSecsSinceEpoch(), app, state);
+        Engine().OnSample(ActivitySample { .At = stamp, .Foreground = window, .State = state });
     }
 
     int Used(qint64 groupId)

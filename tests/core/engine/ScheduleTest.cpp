@@ -1,4 +1,5 @@
 #include "common/ManualClock.h"
+#include "common/TimedHold.h"
 #include "core/stores/StoresFixture.h"
 #include "exclusions/ExclusionMatch.h"
 #include "exclusions/QuietTime.h"
@@ -171,6 +172,31 @@ TEST_F(ScheduleTest, BlockDueAndPutOffLevels)
     EXPECT_TRUE(s.TryFire(c, 100, Now().addSecs(-3600)));
     s.Reset();
     EXPECT_EQ(s.DueAtSec(c, 100, Now()), 1800);
+}
+
+// A sample is stamped when its tick begins and judged later, so an answer given meanwhile can lie a
+// little after the sample's time: that is no clock change, and a snooze must not end on it.
+TEST_F(ScheduleTest, ASampleJudgedLateIsNoClockChangeButAClearStepBackIs)
+{
+    GroupConfig c;
+    c.RestrictEnabled = true;
+    c.RestrictSnooze = SnoozeConfig(true, 5, 1);
+    struct Row {
+        const char* what;
+        qint64 sampleBeforeAnswerSec;
+        bool due;
+    };
+    for (const Row& row : { Row { "a sample stamped a second before the snooze", 1, false },
+             Row { "a sample a slack before", TimedHold::kLateSampleSlack.count(), false },
+             Row { "the clock set back a little more", TimedHold::kLateSampleSlack.count() + 1, true },
+             Row { "the clock set back an hour", 3600, true } }) {
+        RestrictSchedule s;
+        s.Key = QStringLiteral("b");
+        ASSERT_TRUE(s.TryFire(c, 0, Now()));
+        const QDateTime answeredAt = Now().addSecs(2);
+        s.Answer(c, PromptAnswer::Snoozed, *m_counter, answeredAt);
+        EXPECT_EQ(s.TryFire(c, 10, answeredAt.addSecs(-row.sampleBeforeAnswerSec)), row.due) << row.what;
+    }
 }
 
 TEST(UpcomingMomentTest, EarliestOfTwoThresholds)

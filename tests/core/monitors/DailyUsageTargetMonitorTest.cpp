@@ -243,6 +243,26 @@ TEST_F(DailyUsageTargetMonitorTest, AnswersAndRetriesAfterTheDayRollChangeNothin
     }
 }
 
+// The sample is stamped before the snooze was taken but judged after it: no clock change, the snooze
+// runs its two minutes.
+TEST_F(DailyUsageTargetMonitorTest, ASampleJudgedAfterASnoozeTakenMeanwhileDoesNotEndIt)
+{
+    DailyUsageTargetConfig config = Target(true);
+    config.WarnRestrict.RestrictSnooze = SnoozeConfig(true, 2, 1);
+    DailyUsageTargetMonitor& monitor = Make(config, kBlockSec);
+    ASSERT_EQ(Run(30), (Log { "block@21630" }));
+    const QDateTime stamp = Now().addSecs(30);
+    Clock().advance(std::chrono::seconds(31));
+    monitor.AnswerBlock(PromptAnswer::Snoozed);
+    const std::size_t before = m_log.size();
+    monitor.OnSample(ActivitySample { .At = stamp,
+        .Foreground = ForegroundInfo { .WindowId = kWindow, .ProcessId = 10, .App = QStringLiteral("code.exe") },
+        .State = ActivityState::Active });
+    EXPECT_EQ(Since(before), Log {});
+    EXPECT_EQ(Run(90), Log {});
+    EXPECT_EQ(Run(30), (Log { "block@21781" }));
+}
+
 TEST_F(DailyUsageTargetMonitorTest, SettingsChangesTakeDownWhatTheyNoLongerCallFor)
 {
     struct Case {
