@@ -179,7 +179,8 @@ BENCHMARK(BM_YearFile)->Iterations(1);
 
 // Reads from disk by a store without a window (a past day or month, as the reports ask), merged with
 // the store's memory; range(0) is the number of days read, range(1) the first day's index in the year.
-// The end index bounds the scan only from below, so the cost grows with the rows after the range.
+// The read bounds the start index on both sides by the longest stored stretch, so the cost follows the
+// rows of the range, not the rows after it.
 void BM_ReadDaysFromDisk(benchmark::State& state)
 {
     const Year& year = TheYear();

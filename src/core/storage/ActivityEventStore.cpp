@@ -215,6 +215,7 @@ bool ActivityEventStore::TryDrainQueue()
 
 void ActivityEventStore::Insert(const ActivityEvent& event)
 {
+    m_longestWritten = std::max<std::int64_t>(m_longestWritten, event.DurationSec);
     m_database.Execute(QStringLiteral("INSERT INTO activity_event\n"
                                       "(id, start_ts, duration_sec, app, title, activity_state)\n"
                                       "VALUES ($id, $start, $dur, $app, $title, $state);"),
@@ -229,6 +230,7 @@ void ActivityEventStore::Insert(const ActivityEvent& event)
 
 void ActivityEventStore::Update(std::int64_t id, std::int32_t seconds)
 {
+    m_longestWritten = std::max<std::int64_t>(m_longestWritten, seconds);
     // An id that is not on disk changes nothing, which counts as success.
     m_database.Execute(QStringLiteral("UPDATE activity_event SET duration_sec = $dur WHERE id = $id;"),
         SqliteParams().Add("$dur", seconds).Add("$id", id));
@@ -355,30 +357,65 @@ std::vector<ActivityEvent> ActivityEventStore::Patch(std::vector<ActivityEvent> 
     return rows;
 }
 
+std::optional<std::int64_t> ActivityEventStore::KnownLongest() const
+{
+    if (!m_longestOnDisk) {
+        return std::nullopt;
+    }
+    return std::max(*m_longestOnDisk, m_longestWritten);
+}
+
 std::vector<ActivityEvent> ActivityEventStore::GetOverlapping(std::int64_t start, std::int64_t end)
 {
     std::vector<std::int64_t> unsavedLengths;
+    std::optional<std::int64_t> longest;
     {
         const std::lock_guard lock(m_mutex);
         if (m_window && start >= m_window->From()) {
             return m_window->Overlapping(start, end);
         }
         unsavedLengths = UnsavedLengthIds();
+        longest = KnownLongest();
     }
-    SqliteParams params;
-    params.Add("$start", start).Add("$end", end);
-    std::vector<ActivityEvent> rows = m_database.Query<ActivityEvent>(kColumns
-            + QStringLiteral("\nFROM activity_event INDEXED BY ix_activity_event_end\n"
-                             "WHERE end_ts > $start AND start_ts < $end\n"
-                             "ORDER BY start_ts;"),
-        params, &ActivityEventStore::ReadRow);
-    AddRowsById(rows, unsavedLengths);
-    const std::lock_guard lock(m_mutex);
-    rows = Patch(std::move(rows), [start, end](const ActivityEvent& e) {
-        return e.StartTs < end && e.StartTs + static_cast<std::int64_t>(e.DurationSec) > start;
-    });
-    std::stable_sort(rows.begin(), rows.end(), ByStart);
-    return rows;
+    if (!longest) {
+        // Once per store: a scan of the table, after which the writes keep the bound.
+        const std::int64_t onDisk
+            = m_database
+                  .QueryOne<std::int64_t>(QStringLiteral("SELECT COALESCE(MAX(duration_sec), 0) FROM activity_event;"),
+                      SqliteParams(), [](const SqliteStatement& row) { return row.Int64(0); })
+                  .value_or(0);
+        const std::lock_guard lock(m_mutex);
+        m_longestOnDisk = std::max(m_longestOnDisk.value_or(onDisk), onDisk);
+        longest = KnownLongest();
+    }
+    // A row that overlaps the span ends after its start, so it starts at most the longest duration before
+    // it: that bounds the start index on both sides, a span long ago no longer walks every later row (as
+    // the end index, bounded only from below, did), and the rows come in the order asked without a sort.
+    // Stretches that began before the span, however long, still meet the bound.
+    for (;;) {
+        SqliteParams params;
+        params.Add("$start", start).Add("$end", end).Add("$first", start - *longest);
+        std::vector<ActivityEvent> rows = m_database.Query<ActivityEvent>(kColumns
+                + QStringLiteral("\nFROM activity_event INDEXED BY ix_activity_event_start\n"
+                                 "WHERE start_ts >= $first AND start_ts < $end AND end_ts > $start\n"
+                                 "ORDER BY start_ts;"),
+            params, &ActivityEventStore::ReadRow);
+        AddRowsById(rows, unsavedLengths);
+        const std::lock_guard lock(m_mutex);
+        if (const std::int64_t now = *KnownLongest(); now > *longest) {
+            // A longer stretch was written while the query ran; it may lie beyond the bound.
+            longest = now;
+            unsavedLengths = UnsavedLengthIds();
+            continue;
+        }
+        rows = Patch(std::move(rows), [start, end](const ActivityEvent& e) {
+            return e.StartTs < end && e.StartTs + static_cast<std::int64_t>(e.DurationSec) > start;
+        });
+        if (!std::is_sorted(rows.begin(), rows.end(), ByStart)) {
+            std::stable_sort(rows.begin(), rows.end(), ByStart);
+        }
+        return rows;
+    }
 }
 
 std::vector<ActivityEvent> ActivityEventStore::GetAfter(std::int64_t id)

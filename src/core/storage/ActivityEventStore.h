@@ -68,6 +68,8 @@ private:
     // still unsaved may reach a range only by that length, which a query on the stored end cannot see.
     void AddRowsById(std::vector<ActivityEvent>& rows, const std::vector<std::int64_t>& ids) const;
     std::optional<ActivityEvent> GetEdge(bool last);
+    // The longest duration a row on disk can have: none until the disk was asked once.
+    std::optional<std::int64_t> KnownLongest() const;
     void ReportAfterUnlock(std::unique_lock<std::mutex>& lock, const std::optional<SqliteError>& failure);
 
     AppDatabase& m_database;
@@ -79,6 +81,11 @@ private:
     std::int32_t m_savedLength = 0; // the growing stretch's duration as last written or queued
     std::int64_t m_lastId = 0;
     bool m_lastIdSet = false;
+    // Together an upper bound of the durations on disk, which lets a read of a span long ago bound the
+    // end index from above too: the longest duration on disk when first asked, and the longest this
+    // store has written since (raised before each write). This store is the only writer of the rows.
+    std::optional<std::int64_t> m_longestOnDisk;
+    std::int64_t m_longestWritten = 0;
 };
 
 } // namespace qv

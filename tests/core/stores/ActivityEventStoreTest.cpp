@@ -176,6 +176,54 @@ TEST_F(EventStore, AClosedStretchWhoseFinalLengthIsUnsavedReachesEveryRangeByTha
     EXPECT_EQ(Brief(Store().GetAfter(0)), QStringList { "1@0+600" });
 }
 
+TEST_F(EventStore, ReadsOfAPastSpanFindEveryStretchThatReachesIntoItHoweverLong)
+{
+    constexpr std::int64_t Day = 86400;
+    // Days back from T0: an idle stretch of three days, short ones on either edge of the span read, and
+    // many later rows that a read of the span must not depend on.
+    RawInsertEvent(ActivityEvent { .Id = 1, .StartTs = T0 - 5 * Day, .DurationSec = 3 * Day }, QStringLiteral("Idle"));
+    RawInsertEvent(ActivityEvent { .Id = 2, .StartTs = T0 - 3 * Day - 30, .DurationSec = 30 });
+    RawInsertEvent(ActivityEvent { .Id = 3, .StartTs = T0 - 3 * Day - 20, .DurationSec = 40 });
+    RawInsertEvent(ActivityEvent { .Id = 4, .StartTs = T0 - 3 * Day + 100, .DurationSec = 10 });
+    RawInsertEvent(ActivityEvent { .Id = 5, .StartTs = T0 - 2 * Day - 5, .DurationSec = 10 });
+    RawInsertEvent(ActivityEvent { .Id = 6, .StartTs = T0 - 2 * Day, .DurationSec = 10 });
+    for (std::int64_t id = 7; id < 50; ++id) {
+        RawInsertEvent(ActivityEvent { .Id = id, .StartTs = T0 - Day + id * 60, .DurationSec = 60 });
+    }
+
+    // "id@start+duration", relative to the start of the span.
+    const auto read = [this](std::int64_t start, std::int64_t end) {
+        QStringList out;
+        for (const ActivityEvent& e : Store().GetOverlapping(start, end)) {
+            out << QStringLiteral("%1@%2+%3").arg(e.Id).arg(e.StartTs - start).arg(e.DurationSec);
+        }
+        return out;
+    };
+    const struct {
+        std::int64_t start, end;
+        QStringList expected;
+    } cases[] = {
+        // One day: the idle stretch crosses its start by two days; 2 ends right at the start, 6 starts
+        // right at the end, so neither reaches the span.
+        { T0 - 3 * Day, T0 - 2 * Day,
+            { QStringLiteral("1@-172800+259200"), QStringLiteral("3@-20+40"), QStringLiteral("4@100+10"),
+                QStringLiteral("5@86395+10") } },
+        // Inside the idle stretch only.
+        { T0 - 4 * Day, T0 - 4 * Day + 60, { QStringLiteral("1@-86400+259200") } },
+        // The last second of the idle stretch, and the second after it.
+        { T0 - 2 * Day - 1, T0 - 2 * Day, { QStringLiteral("1@-259199+259200"), QStringLiteral("5@-4+10") } },
+        { T0 - 10 * Day, T0 - 5 * Day, {} },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(read(c.start, c.end), c.expected) << (c.start - T0) / Day;
+    }
+
+    // A stretch longer than any the store found on disk, written by it afterwards, is found as well.
+    const std::int64_t id = Open(T0 - 30 * Day);
+    Store().Close(id, 20 * Day);
+    EXPECT_EQ(read(T0 - 11 * Day, T0 - 10 * Day), QStringList { QStringLiteral("50@-1641600+1728000") });
+}
+
 TEST_F(EventStore, FailingDiskKeepsStretchesInMemoryAndWritesThemInOrderLater)
 {
     Store().KeepInMemoryFrom(T0);
