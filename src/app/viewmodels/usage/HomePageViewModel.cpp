@@ -1,0 +1,45 @@
+#include "HomePageViewModel.h"
+
+#include "DashboardViewModel.h"
+#include "services/Messenger.h"
+#include "services/NavigateMessage.h"
+#include "viewmodels/RelayCommand.h"
+
+namespace qv {
+
+HomePageViewModel::HomePageViewModel(
+    Messenger& messenger, QObject* guide, DashboardViewModel& dashboard, QObject* parent)
+    : ViewModelBase(parent)
+    , m_messenger(messenger)
+    , m_guide(guide)
+    , m_dashboard(dashboard)
+{
+}
+
+void HomePageViewModel::OnShown()
+{
+    m_dashboard.Refresh();
+}
+
+void HomePageViewModel::OnSecond()
+{
+    if (m_dashboard.Slow().Next()) {
+        m_dashboard.Refresh();
+    }
+}
+
+void HomePageViewModel::Open(const QString& page)
+{
+    m_messenger.Send(NavigateMessage { page });
+}
+
+ICommand* HomePageViewModel::openCommand()
+{
+    if (m_open == nullptr) {
+        m_open = new RelayCommand(
+            QStringLiteral("open page failed"), [this](const QVariant& page) { Open(page.toString()); }, {}, this);
+    }
+    return m_open;
+}
+
+} // namespace qv
