@@ -12,6 +12,7 @@
 #include "linux/LinuxNarrationPlayer.h"
 #include "linux/LinuxNotificationSound.h"
 #include "linux/X11ForegroundHookAdapter.h"
+#include "linux/X11GlobalShortcut.h"
 #include "linux/X11PlatformProbe.h"
 #include "linux/XdgAutostart.h"
 #include "monitoring/RecordingProbe.h"
@@ -21,6 +22,7 @@
 #include "services/EmergencyBypassService.h"
 #include "services/GuardActions.h"
 #include "services/GuardGroupService.h"
+#include "services/ManualBlockService.h"
 #include "services/LiveClock.h"
 #include "services/MemberUsageService.h"
 #include "services/ProtectionStatus.h"
@@ -177,14 +179,30 @@ std::unique_ptr<ServiceContainer> CompositionRoot::Build(const CommandLineOption
     s.Bypass = std::make_unique<EmergencyBypassService>(db, *s.Settings, clock);
     s.Groups = std::make_unique<GuardGroupService>(*c->Guards, *s.Engine, *s.Messages);
     s.MemberUsage = std::make_unique<MemberUsageService>(*c->Guards, *c->Events, clock);
-    // Stand-in until the manual block service and its confirmation exist: a focus block is never
-    // confirmed, so nothing is started.
+    s.Focus = std::make_unique<FocusContent>(db);
+    // Stand-in until the prompt view model is wired (its window service refuses every prompt anyway).
+    s.MakePrompt = [](const GuardPromptSetup& setup, const std::function<void(PromptAnswer)>&) {
+        return std::make_shared<InterimPrompt>(setup.GroupId);
+    };
+    s.GlobalShortcut = std::make_unique<X11GlobalShortcut>();
+    s.ManualBlock = std::make_unique<ManualBlockService>(
+        *s.Windows, *s.Settings, s.MakePrompt, *s.Messages, s.GlobalShortcut.get());
+    IManualBlockService* manualBlock = s.ManualBlock.get();
     s.Recipes = std::make_unique<RecipeService>(
-        *s.Settings, *s.Groups, *s.Lock, [] {}, [](int) { return QtFuture::makeReadyFuture(false); }, *s.Messages,
-        s.Lock.get());
-    // Stand-in until the manual block service exists: no manual block is ever showing.
-    s.Protection
-        = std::make_unique<ProtectionStatus>(*s.Engine, *s.ContinuousUse, *s.DailyTarget, [] { return false; });
+        *s.Settings, *s.Groups, *s.Lock, [manualBlock] { manualBlock->Activate(); },
+        [windows](int minutes) {
+            auto answer = std::make_shared<QPromise<bool>>();
+            answer->start();
+            windows->ConfirmBlock(minutes, [answer](bool confirmed) {
+                answer->addResult(confirmed);
+                answer->finish();
+            });
+            return answer->future();
+        },
+        *s.Messages, s.Lock.get());
+    s.Protection = std::make_unique<ProtectionStatus>(
+        *s.Engine, *s.ContinuousUse, *s.DailyTarget, [manualBlock] { return manualBlock->IsShowing(); });
+    c->Tray.ManualBlock = [manualBlock](std::function<void()> done) { manualBlock->ConfirmAndActivate(std::move(done)); };
     s.SupportPrompt = std::make_unique<SupportPromptService>(db, clock);
     s.DataRelocation = std::make_unique<DataRelocationService>(
         db, !scratch, DataRelocationService::Effects { .RequestShutdown = host.RequestShutdown });
@@ -214,14 +232,9 @@ std::unique_ptr<ServiceContainer> CompositionRoot::Build(const CommandLineOption
 
     // The alerts: the presenter flushes the arbiter after each sample; the coordinators feed the
     // monitors and hand their decisions to it.
-    s.Focus = std::make_unique<FocusContent>(db);
     s.AlertHistory = std::make_unique<AlertLog>(*c->Alerts, clock);
-    // Stand-in until the prompt view model exists (its window service refuses every prompt anyway).
-    GuardPromptFactory makePrompt = [](const GuardPromptSetup& setup, const std::function<void(PromptAnswer)>&) {
-        return std::make_shared<InterimPrompt>(setup.GroupId);
-    };
-    s.Presenter = std::make_unique<AlertPresenter>(
-        *s.Windows, *s.Toasts, std::move(makePrompt), s.Host->SampleHandled(), clock);
+    s.Presenter
+        = std::make_unique<AlertPresenter>(*s.Windows, *s.Toasts, s.MakePrompt, s.Host->SampleHandled(), clock);
     s.RuleAlerts = std::make_unique<InterventionCoordinator>(
         *s.Engine, *s.Dispatcher, *s.Focus, *s.Presenter, *s.Messages, *s.AlertHistory);
     s.ContinuousUseAlerts = std::make_unique<ContinuousUseCoordinator>(

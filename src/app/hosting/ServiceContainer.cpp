@@ -42,13 +42,16 @@ void ServiceContainer::Dispose()
     s.RuleAlerts.reset();
     s.Presenter.reset();
     s.AlertHistory.reset();
-    s.Focus.reset();
     s.Actions.reset();
     s.Host.reset();
     s.DataRelocation.reset();
     s.SupportPrompt.reset();
     s.Protection.reset();
     s.Recipes.reset();
+    s.ManualBlock.reset();
+    s.GlobalShortcut.reset();
+    s.MakePrompt = nullptr;
+    s.Focus.reset();
     s.MemberUsage.reset();
     s.Groups.reset();
     s.Bypass.reset();

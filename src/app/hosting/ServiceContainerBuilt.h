@@ -13,6 +13,7 @@
 #include "interventions/ContinuousUseCoordinator.h"
 #include "interventions/DailyUsageTargetCoordinator.h"
 #include "interventions/InterventionCoordinator.h"
+#include "interaction/IGlobalShortcut.h"
 #include "interaction/INarrationPlayer.h"
 #include "interaction/INotificationSound.h"
 #include "linux/WavePlayer.h"
@@ -24,11 +25,13 @@
 #include "services/IEmergencyBypassService.h"
 #include "services/IGuardActions.h"
 #include "services/IGuardGroupService.h"
+#include "services/IGuardPrompt.h"
 #include "services/IMemberUsageService.h"
 #include "services/IProtectionStatus.h"
 #include "services/IRecipeService.h"
 #include "services/IToastService.h"
 #include "services/IWindowService.h"
+#include "services/ManualBlockService.h"
 #include "services/Messenger.h"
 #include "services/SettingsLockService.h"
 #include "services/SupportPromptService.h"
@@ -66,6 +69,11 @@ struct ServiceContainer::Built {
     std::unique_ptr<IEmergencyBypassService> Bypass;
     std::unique_ptr<IGuardGroupService> Groups;
     std::unique_ptr<IMemberUsageService> MemberUsage;
+    std::unique_ptr<FocusContent> Focus;
+    // Makes the view model of every full-screen prompt (alert pages and the manual block).
+    GuardPromptFactory MakePrompt;
+    std::unique_ptr<IGlobalShortcut> GlobalShortcut;
+    std::unique_ptr<ManualBlockService> ManualBlock;
     std::unique_ptr<IRecipeService> Recipes;
     std::unique_ptr<IProtectionStatus> Protection;
     std::unique_ptr<SupportPromptService> SupportPrompt;
@@ -74,7 +82,6 @@ struct ServiceContainer::Built {
     std::unique_ptr<IGuardActions> Actions;
     // The alert display and the coordinators that turn the engines' decisions into alerts; they hang
     // on the monitoring host's sample handlers, so they come after it and go before it.
-    std::unique_ptr<FocusContent> Focus;
     std::unique_ptr<AlertLog> AlertHistory;
     std::unique_ptr<AlertPresenter> Presenter;
     std::unique_ptr<InterventionCoordinator> RuleAlerts;

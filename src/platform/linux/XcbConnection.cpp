@@ -155,4 +155,58 @@ QString XcbConnection::readTitleOrNull(xcb_window_t window) const
     return QString();
 }
 
+std::optional<xcb_keycode_t> XcbConnection::keycodeOf(std::uint32_t keysym) const
+{
+    if (!ok()) {
+        return std::nullopt;
+    }
+    const xcb_setup_t* setup = xcb_get_setup(m_connection);
+    const xcb_keycode_t first = setup->min_keycode;
+    const auto count = static_cast<std::uint8_t>(setup->max_keycode - first + 1);
+    xcb_get_keyboard_mapping_reply_t* reply
+        = xcb_get_keyboard_mapping_reply(m_connection, xcb_get_keyboard_mapping(m_connection, first, count), nullptr);
+    if (reply == nullptr) {
+        return std::nullopt;
+    }
+    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(reply);
+    const int perCode = reply->keysyms_per_keycode;
+    const int total = xcb_get_keyboard_mapping_keysyms_length(reply);
+    std::optional<xcb_keycode_t> found;
+    for (int i = 0; i < total && perCode > 0; ++i) {
+        if (syms[i] == keysym) {
+            found = static_cast<xcb_keycode_t>(first + i / perCode);
+            break;
+        }
+    }
+    std::free(reply);
+    return found;
+}
+
+std::uint16_t XcbConnection::numLockMask() const
+{
+    constexpr xcb_keysym_t kNumLock = 0xff7f;
+    const std::optional<xcb_keycode_t> numLock = keycodeOf(kNumLock);
+    if (!numLock) {
+        return 0;
+    }
+    xcb_get_modifier_mapping_reply_t* reply
+        = xcb_get_modifier_mapping_reply(m_connection, xcb_get_modifier_mapping(m_connection), nullptr);
+    if (reply == nullptr) {
+        return 0;
+    }
+    const xcb_keycode_t* codes = xcb_get_modifier_mapping_keycodes(reply);
+    const int perModifier = reply->keycodes_per_modifier;
+    std::uint16_t mask = 0;
+    for (int modifier = 0; modifier < 8 && mask == 0; ++modifier) {
+        for (int k = 0; k < perModifier; ++k) {
+            if (codes[modifier * perModifier + k] == *numLock) {
+                mask = static_cast<std::uint16_t>(1U << modifier);
+                break;
+            }
+        }
+    }
+    std::free(reply);
+    return mask;
+}
+
 } // namespace qv

@@ -46,6 +46,11 @@ public:
     // A CARDINAL property's first value.
     std::optional<std::uint32_t> takeCardinal(xcb_get_property_cookie_t cookie) const;
 
+    // A keycode that carries the keysym on the keyboard (in any of its levels); none when no key does.
+    std::optional<xcb_keycode_t> keycodeOf(std::uint32_t keysym) const;
+    // The modifier mask that Num Lock sets; 0 when no modifier carries it.
+    std::uint16_t numLockMask() const;
+
     // The window's title: _NET_WM_NAME in UTF-8, or else WM_NAME; "" when it has neither or they
     // cannot be read.
     QString readTitle(xcb_window_t window) const;

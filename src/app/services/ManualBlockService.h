@@ -1,0 +1,61 @@
+#pragma once
+
+#include "services/IGuardPrompt.h"
+#include "services/IManualBlockService.h"
+
+#include <QKeyCombination>
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace qv {
+
+class IAppSettingsService;
+class IGlobalShortcut;
+class IWindowService;
+class Messenger;
+
+// Puts the block screen up at will under the prompt id -1003: from the manual-block page, the tray,
+// the focus recipe, or the configured keyboard shortcut, which works in the main window (through
+// ManualBlockShortcutMessage) and, where the system allows it, anywhere (through the global shortcut).
+// The shortcut asks for confirmation first. UI thread only.
+class ManualBlockService final : public QObject, public IManualBlockService {
+    Q_OBJECT
+
+public:
+    // globalShortcut: null when the platform has none. Everything given must outlive the service.
+    ManualBlockService(IWindowService& windows, IAppSettingsService& settings, GuardPromptFactory makePrompt,
+        Messenger& messenger, IGlobalShortcut* globalShortcut = nullptr);
+    ~ManualBlockService() override;
+
+    void Activate() override;
+    void ConfirmAndActivate(std::function<void()> done = {}) override;
+    bool IsShowing() const override { return m_showing; }
+
+    // A key press that may be the shortcut: with one stored, the same key and exactly the same
+    // modifiers (Shift, Control, Alt, Meta), and no block showing or being confirmed, asks to block.
+    void OnShortcut(Qt::Key key, Qt::KeyboardModifiers modifiers);
+    // Reads the stored shortcut again and hands it to the global shortcut.
+    void ReloadShortcut();
+    std::optional<QKeyCombination> Shortcut() const { return m_shortcut; }
+
+    // The shortcut of a key-gesture text in the toolkit's portable form ("Ctrl+Shift+B"); none for a
+    // blank text, a text the toolkit cannot read, or more than one key combination.
+    static std::optional<QKeyCombination> ParseGesture(const QString& text);
+
+private:
+    void Show();
+
+    IWindowService& m_windows;
+    IAppSettingsService& m_settings;
+    const GuardPromptFactory m_makePrompt;
+    IGlobalShortcut* m_globalShortcut;
+    std::optional<QKeyCombination> m_shortcut;
+    bool m_showing = false;
+    bool m_confirming = false; // a confirmation asked for by the shortcut is open
+    // Held weakly by the answer callback, which may outlive the service.
+    std::shared_ptr<ManualBlockService*> m_self = std::make_shared<ManualBlockService*>(this);
+};
+
+} // namespace qv

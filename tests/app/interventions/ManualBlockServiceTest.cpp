@@ -1,0 +1,253 @@
+#include "InterventionFakes.h"
+#include "app/services/ServicesFixture.h"
+#include "app/viewmodels/LogCapture.h"
+#include "interaction/IGlobalShortcut.h"
+#include "services/ManualBlockService.h"
+#include "storage/SettingKeys.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace qv {
+namespace {
+
+using testing::FakePromptFactory;
+using testing::FakeWindowService;
+
+// Holds what the service registered, and can press it.
+class FakeGlobalShortcut final : public IGlobalShortcut {
+public:
+    bool Register(Qt::Key key, Qt::KeyboardModifiers modifiers, std::function<void()> pressed) override
+    {
+        Registered = QKeyCombination(modifiers, key);
+        m_pressed = std::move(pressed);
+        return Available;
+    }
+    void Unregister() override
+    {
+        Registered.reset();
+        m_pressed = nullptr;
+    }
+    void Press() const
+    {
+        if (m_pressed) {
+            m_pressed();
+        }
+    }
+
+    bool Available = true;
+    std::optional<QKeyCombination> Registered;
+
+private:
+    std::function<void()> m_pressed;
+};
+
+class ManualBlockServiceTest : public testing::ServicesFixture {
+protected:
+    void SetUp() override
+    {
+        ServicesFixture::SetUp();
+        Windows.HoldBlockAnswer = true;
+    }
+    void TearDown() override
+    {
+        m_service.reset();
+        ServicesFixture::TearDown();
+    }
+
+    void Store(const QString& shortcut, int minutes = 5, bool sentence = false)
+    {
+        ManualBlockConfig config;
+        config.KeyboardShortcut = shortcut;
+        config.BlockMinutes = minutes;
+        config.SentenceEnabled = sentence;
+        Settings().SetManualBlock(config);
+    }
+
+    ManualBlockService& Service()
+    {
+        if (!m_service) {
+            m_service = std::make_unique<ManualBlockService>(
+                Windows, Settings(), Prompts.Factory(), Messages(), &Global);
+        }
+        return *m_service;
+    }
+
+    // The main window's report of a key press.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        Messages().Send(ManualBlockShortcutMessage { key, modifiers });
+    }
+
+    void Confirm(bool answer)
+    {
+        ASSERT_TRUE(Windows.PendingBlockAnswer);
+        std::exchange(Windows.PendingBlockAnswer, nullptr)(answer);
+    }
+
+    FakeWindowService Windows;
+    FakePromptFactory Prompts;
+    FakeGlobalShortcut Global;
+
+private:
+    std::unique_ptr<ManualBlockService> m_service;
+};
+
+TEST_F(ManualBlockServiceTest, WithNothingStoredABlockLastsFiveMinutesWithoutSentenceAndMayBeShakenAway)
+{
+    Service().Activate();
+    ASSERT_EQ(Prompts.Made.size(), 1U);
+    const GuardPromptSetup expected { .GroupId = -1003,
+        .TargetWindowId = 0,
+        .Reason = QStringLiteral("Manual block"),
+        .Snooze = SnoozeOffer {},
+        .StaySec = 300,
+        .SentenceRequired = false,
+        .ClosesItself = true,
+        .ReasonDetail = QStringLiteral("you turned this on"),
+        .ShakeAllowed = true };
+    EXPECT_EQ(Prompts.Made.front()->Setup, expected) << Prompts.Made.front()->Setup.toString().toStdString();
+    EXPECT_EQ(Windows.Shown.size(), 1U);
+    EXPECT_TRUE(Service().IsShowing());
+}
+
+TEST_F(ManualBlockServiceTest, TheStoredLengthAndSentenceShapeTheBlock)
+{
+    Store(QString(), 90, true);
+    Service().Activate();
+    ASSERT_EQ(Prompts.Made.size(), 1U);
+    EXPECT_EQ(Prompts.Made.front()->Setup.StaySec, 5400);
+    EXPECT_TRUE(Prompts.Made.front()->Setup.SentenceRequired);
+}
+
+TEST_F(ManualBlockServiceTest, OneBlockAtATimeUntilItsAnswer)
+{
+    Service().Activate();
+    Service().Activate();
+    EXPECT_EQ(Prompts.Made.size(), 1U);
+    Prompts.Made.front()->Answer(PromptAnswer::Dismissed);
+    EXPECT_FALSE(Service().IsShowing());
+    Service().Activate();
+    EXPECT_EQ(Prompts.Made.size(), 2U);
+    // A block the program closes without an answer is not showing any more either.
+    Prompts.Made.back()->RequestClose();
+    EXPECT_FALSE(Service().IsShowing());
+}
+
+TEST_F(ManualBlockServiceTest, ARefusedOrFailedWindowLeavesTheServiceIdle)
+{
+    Windows.Mode = FakeWindowService::PromptMode::Refuse;
+    Service().Activate();
+    EXPECT_FALSE(Service().IsShowing());
+
+    test::LogCapture log;
+    Windows.Mode = FakeWindowService::PromptMode::Throw;
+    Service().Activate();
+    EXPECT_FALSE(Service().IsShowing());
+    ASSERT_EQ(log.errors().size(), 1);
+    EXPECT_TRUE(log.errors().front().startsWith(QStringLiteral("manual block failed to open: ")));
+}
+
+TEST_F(ManualBlockServiceTest, ConfirmationAsksWithTheStoredMinutesAndBlocksOnlyWhenConfirmed)
+{
+    Store(QString(), 30);
+    int settled = 0;
+    Service().ConfirmAndActivate([&settled] { ++settled; });
+    EXPECT_EQ(Windows.BlockAsked, std::vector<int> { 30 });
+    Confirm(false);
+    EXPECT_EQ(settled, 1);
+    EXPECT_TRUE(Prompts.Made.empty());
+    EXPECT_FALSE(Service().IsShowing());
+
+    Service().ConfirmAndActivate([&settled] { ++settled; });
+    Confirm(true);
+    EXPECT_EQ(settled, 2);
+    EXPECT_EQ(Prompts.Made.size(), 1U);
+}
+
+struct GestureCase {
+    const char* name;
+    const char* text;
+    std::optional<QKeyCombination> gesture;
+};
+
+class ParseGestureTest : public ::testing::TestWithParam<GestureCase> { };
+
+TEST_P(ParseGestureTest, ReadsThePortableKeySequenceText)
+{
+    EXPECT_EQ(ManualBlockService::ParseGesture(QString::fromUtf8(GetParam().text)), GetParam().gesture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ParseGestureTest,
+    ::testing::Values(GestureCase { "ctrl_shift_letter", "Ctrl+Shift+B", Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_B },
+        GestureCase { "trimmed", "  Alt+F9 ", Qt::AltModifier | Qt::Key_F9 },
+        GestureCase { "meta", "Meta+Home", Qt::MetaModifier | Qt::Key_Home },
+        GestureCase { "plain_key", "F12", QKeyCombination(Qt::Key_F12) },
+        GestureCase { "blank", "   ", std::nullopt }, GestureCase { "empty", "", std::nullopt },
+        GestureCase { "unreadable", "Ctrl+Nonsense", std::nullopt },
+        GestureCase { "two_combinations", "Ctrl+A, Ctrl+B", std::nullopt }),
+    [](const ::testing::TestParamInfo<GestureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ManualBlockServiceTest, TheShortcutMatchesOnlyItsKeyWithExactlyItsModifiers)
+{
+    Store(QStringLiteral("Ctrl+Shift+B"));
+    Service();
+    Press(Qt::Key_B, Qt::ControlModifier);
+    Press(Qt::Key_B, Qt::ShiftModifier);
+    Press(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    Press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(Windows.BlockAsked.empty());
+    Press(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Windows.BlockAsked, std::vector<int> { 5 });
+    // While the question is open, and while the block shows, the shortcut does nothing more.
+    Press(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Windows.BlockAsked.size(), 1U);
+    Confirm(true);
+    ASSERT_EQ(Prompts.Made.size(), 1U);
+    EXPECT_EQ(Prompts.Made.front()->Setup.GroupId, -1003);
+    Press(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Windows.BlockAsked.size(), 1U);
+}
+
+TEST_F(ManualBlockServiceTest, CancellingTheShortcutsQuestionLeavesEverythingAsItWas)
+{
+    Store(QStringLiteral("Ctrl+Shift+B"));
+    Service();
+    Press(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    Confirm(false);
+    EXPECT_TRUE(Prompts.Made.empty());
+    EXPECT_FALSE(Service().IsShowing());
+    Press(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Windows.BlockAsked.size(), 2U) << "asked again";
+}
+
+TEST_F(ManualBlockServiceTest, TheGlobalShortcutFollowsTheStoredOneAndAsksToo)
+{
+    Store(QStringLiteral("Ctrl+Alt+K"));
+    Service();
+    EXPECT_EQ(Global.Registered, Qt::ControlModifier | Qt::AltModifier | Qt::Key_K);
+    Global.Press();
+    EXPECT_EQ(Windows.BlockAsked.size(), 1U);
+    Confirm(true);
+    EXPECT_TRUE(Service().IsShowing());
+
+    // Saving a new shortcut takes effect at once; a blank one lets the global one go.
+    Store(QStringLiteral("Meta+F8"));
+    EXPECT_EQ(Service().Shortcut(), Qt::MetaModifier | Qt::Key_F8);
+    EXPECT_EQ(Global.Registered, Qt::MetaModifier | Qt::Key_F8);
+    Store(QString());
+    EXPECT_FALSE(Service().Shortcut().has_value());
+    EXPECT_FALSE(Global.Registered.has_value());
+}
+
+TEST_F(ManualBlockServiceTest, AnUnreadableStoredShortcutDisablesItSilently)
+{
+    Store(QStringLiteral("Ctrl+Wobble"));
+    EXPECT_FALSE(Service().Shortcut().has_value());
+    EXPECT_FALSE(Global.Registered.has_value());
+    Press(Qt::Key_unknown, Qt::ControlModifier);
+    EXPECT_TRUE(Windows.BlockAsked.empty());
+}
+
+} // namespace
+} // namespace qv
