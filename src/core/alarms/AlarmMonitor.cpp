@@ -4,6 +4,7 @@
 #include "common/IClock.h"
 #include "common/PendingActions.h"
 #include "common/TimeProviderExtensions.h"
+#include "common/TimedHold.h"
 #include "exclusions/QuietTime.h"
 #include "monitoring/IdleThreshold.h"
 #include "storage/AppDatabase.h"
@@ -127,8 +128,9 @@ void AlarmMonitor::OnSample(const ActivitySample& sample)
 bool AlarmMonitor::EditHolds(const QString& alarmId, std::int64_t fromSec, const QDateTime& now) const
 {
     const auto edited = m_editedAt.find(alarmId);
+    // Counted from the edit, so that a clock set back cannot stretch the hold.
     return edited != m_editedAt.end() && edited->second.toSecsSinceEpoch() >= fromSec
-        && edited->second.msecsTo(now) < std::int64_t(kEditHoldSec) * 1000;
+        && TimedHold(edited->second, std::chrono::seconds(kEditHoldSec)).Covers(now);
 }
 
 bool AlarmMonitor::Evaluate(QDate day, const QDateTime& now, Found& found)

@@ -154,7 +154,7 @@ void ContinuousUseMonitor::StartOver()
 
 std::vector<ContinuousUseMonitor::DueWarn> ContinuousUseMonitor::EvaluateOrAim(const QDateTime& now)
 {
-    const bool holding = m_holdUntil && now < *m_holdUntil;
+    const bool holding = m_hold && m_hold->Covers(now);
     std::vector<DueWarn> due;
     for (SessionAlertLane* lane : { &m_nudgeLane, &m_breakLane }) {
         if (!lane->Config.Enabled) {
@@ -243,7 +243,7 @@ void ContinuousUseMonitor::Reload()
             lane->LaneSchedule.NextAtSec = 0;
         }
     }
-    m_holdUntil = m_clock.GetUtcNow().addSecs(kEditHoldSec);
+    m_hold = TimedHold(m_clock.GetUtcNow(), std::chrono::seconds(kEditHoldSec));
 }
 
 int ContinuousUseMonitor::WholeUnbroken() const

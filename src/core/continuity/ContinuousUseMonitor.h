@@ -2,6 +2,7 @@
 
 #include "common/ActivitySample.h"
 #include "common/Event.h"
+#include "common/TimedHold.h"
 #include "continuity/ContinuousUseConfig.h"
 #include "continuity/ContinuousUseWarn.h"
 #include "continuity/SessionAlertLane.h"
@@ -99,7 +100,9 @@ private:
     std::optional<QDateTime> m_lastSampleAt;
     std::optional<QDateTime> m_awaySince;
     QDateTime m_breakShownAt;
-    std::optional<QDateTime> m_holdUntil;
+    // After a changed config nothing fires; kept from when it began, so that a clock set back cannot
+    // stretch it.
+    std::optional<TimedHold> m_hold;
 };
 
 } // namespace qv

@@ -106,7 +106,7 @@ void DailyUsageTargetMonitor::OnSample(const ActivitySample& sample)
             steppedAway = TakeWarningDown();
         } else if (gap > 0 && m_config.Enabled) {
             m_usedSecToday = m_history.TotalSec(day);
-            if (m_holdUntil && now < *m_holdUntil) {
+            if (m_hold && m_hold->Covers(now)) {
                 m_warnLane.Aim(m_config.WarnRestrict, WholeUsed(), FirstSec());
             } else {
                 warn = EvaluateWarn();
@@ -202,7 +202,7 @@ bool DailyUsageTargetMonitor::RollToNewDay(QDate day)
     m_warnShowing = false;
     m_blockShowing = false;
     m_warnedToday = false;
-    m_holdUntil.reset();
+    m_hold.reset();
     return wasShowing;
 }
 
@@ -284,7 +284,7 @@ bool DailyUsageTargetMonitor::ApplyConfigChange(bool wasEnabled)
     if (!wasEnabled && m_config.Enabled) {
         m_usedSecToday = SeedUsedSec(TimeProviderExtensions::Today(m_clock));
     }
-    m_holdUntil = m_clock.GetUtcNow().addSecs(kEditHoldSec);
+    m_hold = TimedHold(m_clock.GetUtcNow(), std::chrono::seconds(kEditHoldSec));
     if (!m_warnShowing) {
         m_warnLane.Aimed = false;
         m_warnLane.NextAtSec = 0;

@@ -2,6 +2,7 @@
 
 #include "common/ActivitySample.h"
 #include "common/Event.h"
+#include "common/TimedHold.h"
 #include "continuity/DailyTargetBlock.h"
 #include "continuity/DailyTargetWarn.h"
 #include "guard/DailyUsageTargetConfig.h"
@@ -104,7 +105,9 @@ private:
     bool m_warnedToday = false;
     std::optional<QDateTime> m_lastSampleAt;
     QDate m_currentDay;
-    std::optional<QDateTime> m_holdUntil;
+    // After a changed config nothing fires; kept from when it began, so that a clock set back cannot
+    // stretch it.
+    std::optional<TimedHold> m_hold;
 };
 
 } // namespace qv

@@ -72,7 +72,7 @@ void GuardEngine::Load(bool reload)
             changedConfig.insert(group->Id);
         }
         if (reload && (before == old.cend() || EditKey(**before) != EditKey(*group))) {
-            m_heldAfterEdit[group->Id] = now.addSecs(kEditHoldSec);
+            m_heldAfterEdit.insert_or_assign(group->Id, TimedHold(now, std::chrono::seconds(kEditHoldSec)));
         }
     }
     m_ledger.ResetThresholds(changedConfig);
@@ -216,7 +216,7 @@ void GuardEngine::CheckLimits(const std::shared_ptr<const GuardGroup>& group, Li
     const int used = m_tally.UsedSec(group->Id);
     const GroupConfig& config = group->Config;
     const auto held = m_heldAfterEdit.find(group->Id);
-    if (held != m_heldAfterEdit.end() && time < held->second) {
+    if (held != m_heldAfterEdit.end() && held->second.Covers(time)) {
         m_ledger.AimWarning(*group, used);
     } else {
         const bool allowanceSpent = config.RestrictEnabled && qint64(used) >= qint64(config.RestrictAfterMinutes) * 60;

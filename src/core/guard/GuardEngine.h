@@ -119,7 +119,8 @@ private:
     GroupList m_groups;
     GroupMatcher m_matcher;
     std::map<qint64, DayCounters> m_counters;
-    std::map<qint64, QDateTime> m_heldAfterEdit;
+    // Kept from when each hold began, so that a clock set back cannot stretch a hold of two minutes.
+    std::map<qint64, TimedHold> m_heldAfterEdit;
     // The groups whose warning or block went out on the current usage day. An answer or retry is for
     // one of these; one that arrives after the day rolled belongs to a finished day and changes nothing.
     std::set<qint64> m_warnedToday;

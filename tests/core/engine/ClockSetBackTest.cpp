@@ -70,6 +70,17 @@ namespace {
         EXPECT_TRUE(Engine().DisabledUntil());
     }
 
+    // The two minutes' hold after an edit run from the edit: setting the clock back three hours
+    // afterwards does not give three hours without the block.
+    TEST_F(ClockSetBackTest, AHoldAfterAnEditEndsWhenTheClockIsSetBack)
+    {
+        const qint64 id = AddGroup(QStringLiteral("V"), kVideo, blockWithTwoSnoozes);
+        EXPECT_THAT(Use(kVideo, 1704), IsEmpty());
+        EditGroup(id, [](GuardGroup& g) { g.Config.WarnStaySec = 90; });
+        Clock().advance(-std::chrono::hours(3)); // 10:28 -> 07:28, same usage day
+        EXPECT_THAT(Use(kVideo, 120), ElementsAre("block V AllowanceSpent@1800 snooze=2"));
+    }
+
     struct DayBack {
         const char* name;
         std::function<void(ManualClock&)> setBack;

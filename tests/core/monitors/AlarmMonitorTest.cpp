@@ -239,6 +239,24 @@ TEST_F(AlarmMonitorTest, EditingOrDeletingAnAlarm)
     EXPECT_EQ(m_log, (Log { "away" }));
 }
 
+// The two minutes' hold after an edit run from the edit: a clock set back half an hour afterwards,
+// still inside the block's window, does not keep the block away for half an hour.
+TEST_F(AlarmMonitorTest, TheHoldAfterAnEditEndsWhenTheClockIsSetBack)
+{
+    SetLocal(kMonday, QTime(21, 0));
+    AlarmMonitor& monitor = Make({ BlockAt("b", QTime(20, 0)) });
+    SampleNow();
+    EXPECT_EQ(Step(30), (Log { "block b" }));
+    AlarmConfig changed = BlockAt("b", QTime(20, 0));
+    changed.Message = QStringLiteral("Stop");
+    Save(SettingKeys::Alarms, AlarmList { { changed } });
+    monitor.Reload();
+    m_log.clear();
+    SetLocal(kMonday, QTime(20, 30));
+    SampleNow();
+    EXPECT_EQ(Step(30), (Log { "block b" }));
+}
+
 TEST_F(AlarmMonitorTest, SteppingAwayFromAFullScreenWarningEndsItsRing)
 {
     struct Case {

@@ -249,6 +249,19 @@ TEST_F(ContinuousUseMonitorTest, LoweringTheLimitHoldsTwoMinutesThenWaitsForTheN
     EXPECT_EQ(Run(30), (Log { "nudge@60" }));
 }
 
+// The hold after a change runs from the change: with the clock set back three hours afterwards, the
+// lowered limit's next boundary comes as it would without the set back.
+TEST_F(ContinuousUseMonitorTest, TheHoldAfterAChangeEndsWhenTheClockIsSetBack)
+{
+    ContinuousUseMonitor& monitor = Make(LanesOf(30, 0));
+    Run(600);
+    Save(SettingKeys::ContinuousUseConfig, LanesOf(5, 0));
+    monitor.Reload();
+    Clock().advance(-std::chrono::hours(3));
+    EXPECT_EQ(Run(300), Log {});
+    EXPECT_EQ(Run(30), (Log { "nudge@900" }));
+}
+
 TEST_F(ContinuousUseMonitorTest, SnoozesOfTheBreakPageAreCountedPerStretchAndTheNudgesPerDay)
 {
     ContinuousUseConfig config = LanesOf(1, 1);

@@ -263,6 +263,19 @@ TEST_F(DailyUsageTargetMonitorTest, ASampleJudgedAfterASnoozeTakenMeanwhileDoesN
     EXPECT_EQ(Run(30), (Log { "block@21781" }));
 }
 
+// The hold after a change runs from the change: setting the clock back three hours afterwards does
+// not give three hours past the target without the block.
+TEST_F(DailyUsageTargetMonitorTest, TheHoldAfterAChangeEndsWhenTheClockIsSetBack)
+{
+    const QDate today = Now().toTimeZone(Berlin()).date();
+    SetLocal(today, QTime(20, 0));
+    DailyUsageTargetMonitor& monitor = Make(Target(false), kBlockSec + 600);
+    Save(SettingKeys::DailyUsageTarget, Target(true));
+    monitor.Reload();
+    SetLocal(today, QTime(17, 0));
+    EXPECT_EQ(Run(60), (Log { "block@22230" }));
+}
+
 TEST_F(DailyUsageTargetMonitorTest, SettingsChangesTakeDownWhatTheyNoLongerCallFor)
 {
     struct Case {
