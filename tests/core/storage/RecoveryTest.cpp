@@ -41,6 +41,22 @@ public:
         return ReadFile(DbPath());
     }
 
+    // Whether the quick check finds the file sound. On a broken page the engine either lists problems or
+    // stops with its damage error, depending on what the memory behind the page happens to hold; both
+    // mean damaged.
+    static bool PassesQuickCheck(const QString& path)
+    {
+        try {
+            SqliteConnection raw(path, 0ms);
+            return AppDatabase::QuickCheckOk(raw);
+        } catch (const SqliteError& error) {
+            if (!error.IsDamage()) {
+                throw;
+            }
+            return false;
+        }
+    }
+
     static int UserVersion(const QString& path)
     {
         SqliteConnection connection(path, 0ms);
@@ -75,8 +91,8 @@ TEST_F(Recovery, DamagedFileIsSetAsideWithItsSideFilesAndAFreshDatabaseStarts)
                                        "INSERT INTO t SELECT $x FROM n;"),
                         SqliteParams().Add("$x", QString(200, QLatin1Char('x'))));
                 }
-                // The cell pointers of the table's first leaf point outside the page: the quick check
-                // answers with a list of problems rather than an error.
+                // The cell pointers of the table's first leaf point outside the page, which the quick
+                // check finds (with a list of problems or a damage error, see PassesQuickCheck).
                 QByteArray bytes = ReadFile(self.DbPath());
                 bytes.replace(2 * 4096 + 8, 16, QByteArray(16, '\xFF'));
                 return bytes;
@@ -99,8 +115,7 @@ TEST_F(Recovery, DamagedFileIsSetAsideWithItsSideFilesAndAFreshDatabaseStarts)
         }
 
         if (QByteArray(c.name) == "broken page") {
-            SqliteConnection raw(DbPath(), 0ms);
-            EXPECT_FALSE(AppDatabase::QuickCheckOk(raw));
+            EXPECT_FALSE(PassesQuickCheck(DbPath()));
         }
 
         AppDatabase database(DbPath());
