@@ -22,6 +22,7 @@ QString AppDatabase::DamagedCopyPath() const
 void AppDatabase::Initialize()
 {
     std::lock_guard lock(m_initMutex);
+    RefuseReadOnlyFile();
     bool damaged = false;
     try {
         damaged = !OpenAndMigrate();
@@ -33,6 +34,19 @@ void AppDatabase::Initialize()
     }
     if (damaged) {
         StartFreshAfterDamage();
+    }
+}
+
+void AppDatabase::RefuseReadOnlyFile() const
+{
+    // The engine opens a file it may not write for reading only, without an error. Every write of the run
+    // would be lost, and the first read would leave a read-only shared-memory file beside it that keeps
+    // later connections from writing even once the file may be written again; so this is asked on a
+    // connection of its own that reads nothing.
+    const SqliteConnection probe(m_connections.DbPath(), SqliteConnectionFactory::BusyTimeout);
+    if (probe.IsReadOnly()) {
+        throw SqliteError(
+            SqliteError::Permission, QStringLiteral("no right to write the database file ") + m_connections.DbPath());
     }
 }
 

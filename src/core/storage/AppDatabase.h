@@ -28,7 +28,8 @@ public:
 
     // Opens, checks and migrates the database. A damaged file (quick check not "ok", or the engine
     // reporting it corrupt or not a database) is moved aside and a fresh database takes its place; any
-    // other failure, a busy file included, is thrown on.
+    // other failure, a busy file included, is thrown on. A file that may not be written is such a
+    // failure (SqliteError::Permission), never a run that keeps nothing.
     void Initialize();
     // The path the damaged file was moved to by Initialize, or null.
     QString DamagedCopyPath() const;
@@ -79,6 +80,7 @@ public:
     static QString MoveDamagedFilesAside(const QString& dbPath, const QDateTime& now);
 
 private:
+    void RefuseReadOnlyFile() const;
     bool OpenAndMigrate();
     void StartFreshAfterDamage();
     void ForEachRow(const QString& text, const SqliteParams& params, const SqliteConnection::RowReader& onRow);

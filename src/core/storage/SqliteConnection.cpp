@@ -131,6 +131,11 @@ bool SqliteConnection::HasLiveStatements() const
     return sqlite3_next_stmt(m_db, nullptr) != nullptr;
 }
 
+bool SqliteConnection::IsReadOnly() const
+{
+    return sqlite3_db_readonly(m_db, "main") == 1;
+}
+
 void SqliteConnection::SetCheckpointOnClose(bool enabled)
 {
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);

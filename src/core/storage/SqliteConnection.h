@@ -42,6 +42,9 @@ public:
     bool InTransaction() const;
     // True while any statement made on this connection has not been finalized.
     bool HasLiveStatements() const;
+    // True when the engine opened the database file for reading only, as it does silently when the file
+    // may not be written.
+    bool IsReadOnly() const;
     // With false, closing the last connection leaves the write-ahead log as it is instead of copying it
     // into the database file; used while a file may be damaged, so that it is set aside unchanged.
     void SetCheckpointOnClose(bool enabled);

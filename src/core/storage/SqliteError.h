@@ -10,6 +10,7 @@ namespace qv {
 // code by Code(), so e.g. SQLITE_CORRUPT_INDEX still counts as damage.
 class SqliteError : public std::runtime_error {
 public:
+    static constexpr int Permission = 3;
     static constexpr int Busy = 5;
     static constexpr int Corrupt = 11;
     static constexpr int NotADatabase = 26;

@@ -7,6 +7,10 @@
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <chrono>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace qv {
 namespace {
@@ -173,6 +177,57 @@ TEST_F(Recovery, BusyFileAtStartIsAnErrorNotDamage)
     }
     EXPECT_TRUE(database.DamagedCopyPath().isNull());
     EXPECT_EQ(QDir(Path("db")).entryList({ QStringLiteral("*.damaged-*") }, QDir::Files).size(), 0);
+}
+
+// Takes from the calling thread the right to ignore file permissions (which root has), so that a file
+// without write permission cannot be opened for writing by this thread either; gives it back at the end.
+class WithoutPermissionOverride {
+public:
+    WithoutPermissionOverride()
+    {
+        EXPECT_EQ(::syscall(SYS_capget, &m_header, m_saved), 0);
+        __user_cap_data_struct reduced[2] = { m_saved[0], m_saved[1] };
+        reduced[0].effective &= ~(1U << CAP_DAC_OVERRIDE);
+        EXPECT_EQ(::syscall(SYS_capset, &m_header, reduced), 0);
+    }
+    ~WithoutPermissionOverride() { ::syscall(SYS_capset, &m_header, m_saved); }
+    WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+    WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+
+private:
+    __user_cap_header_struct m_header { _LINUX_CAPABILITY_VERSION_3, 0 };
+    __user_cap_data_struct m_saved[2] {};
+};
+
+TEST_F(Recovery, WriteProtectedFileAtStartIsAnAccessErrorNotDamageNorAReadOnlyRun)
+{
+    {
+        AppDatabase database(DbPath());
+        database.Initialize();
+    }
+    const QByteArray file = QFile::encodeName(DbPath());
+    const WithoutPermissionOverride asOrdinaryUser;
+    ASSERT_EQ(::chmod(file.constData(), 0444), 0);
+
+    AppDatabase database(DbPath());
+    try {
+        database.Initialize();
+        FAIL() << "a file that cannot be written must stop the start";
+    } catch (const SqliteError& error) {
+        EXPECT_EQ(error.Code(), SqliteError::Permission) << error.what();
+        EXPECT_TRUE(error.Message().contains(DbPath())) << error.what();
+    }
+    EXPECT_TRUE(database.DamagedCopyPath().isNull());
+    EXPECT_EQ(QDir(Path("db")).entryList({ QStringLiteral("*.damaged-*") }, QDir::Files).size(), 0);
+
+    // Once the file may be written, the next start keeps what it writes: nothing read-only was left
+    // behind, neither a pooled connection nor a shared-memory file.
+    ASSERT_EQ(::chmod(file.constData(), 0644), 0);
+    database.Initialize();
+    database.SetSetting(QStringLiteral("last_page"), QStringLiteral("rules"));
+    AppDatabase reopened(DbPath());
+    reopened.Initialize();
+    EXPECT_EQ(reopened.GetSetting(QStringLiteral("last_page")), QStringLiteral("rules"));
 }
 
 TEST_F(Recovery, SoundFileIsKeptAndInitializeCanRunAgain)
