@@ -84,11 +84,14 @@ void AlarmMonitor::OnSample(const ActivitySample& sample)
         Found found;
         if (gap > kPresenceGapSec || sample.State == ActivityState::Idle
             || sample.InputIdle >= std::chrono::seconds(m_idleThresholdSec)) {
-            // A warning the user walked away from is not repeated.
+            // A warning the user walked away from is not repeated. One held back (quiet time, a
+            // pause, an edit) or not yet due was never seen, and keeps its turn.
             for (auto& [id, ring] : m_rings) {
-                steppedAway = steppedAway || ring.WarnShowing;
-                ring.WarnShowing = false;
-                ring.WarnDone = true;
+                if (ring.WarnShowing) {
+                    steppedAway = true;
+                    ring.WarnShowing = false;
+                    ring.WarnDone = true;
+                }
             }
         } else if (gap > 0) {
             screenAway = Evaluate(day, now, found) || screenAway;

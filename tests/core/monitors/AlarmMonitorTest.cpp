@@ -297,6 +297,38 @@ TEST_F(AlarmMonitorTest, QuietTimeHoldsAWarningAndAFirstBlock)
     EXPECT_EQ(Step(30, ActivityState::Active, 0, QStringLiteral("Zoom.exe")), (Log { "block b" }));
 }
 
+// Only a warning on screen ends with a step away: one held back by a call, or handed back while the
+// rules are paused, comes on the first sample after that, an idle moment in between or not.
+TEST_F(AlarmMonitorTest, SteppingAwayLeavesAWarningThatIsNotShowingForLater)
+{
+    struct Case {
+        const char* what;
+        bool inACall; // else handed back unshown, as while the rules are paused
+        QTime comesAt;
+    };
+    const Case cases[] = {
+        { "held by quiet time", true, QTime(22, 2, 30) },
+        { "handed back while paused", false, QTime(22, 1, 0) },
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        const QDate day = kMonday.addDays(index++);
+        StartAt(day, QTime(21, 59, 30));
+        AlarmMonitor& monitor = Make({ WarningAt("a", QTime(22, 0), WarnStyle::FullScreen) });
+        SampleNow();
+        m_log.clear();
+        if (c.inACall) {
+            EXPECT_EQ(Step(30, ActivityState::Active, 0, QStringLiteral("Zoom.exe")), Log {});
+        } else {
+            EXPECT_EQ(Step(30), (Log { "warn a" }));
+            monitor.RetryWarnSoon(QStringLiteral("a"), false, 0);
+        }
+        EXPECT_EQ(Step(30, ActivityState::Idle), Log {}) << c.what;
+        EXPECT_EQ(Until(day, c.comesAt.addSecs(-30)), Log {}) << c.what;
+        EXPECT_EQ(Step(30), (Log { "warn a" })) << c.what;
+    }
+}
+
 TEST_F(AlarmMonitorTest, RemindersCountMinutesOfUseSinceTheRingAndSnoozesCountPerAlarm)
 {
     AlarmConfig reminder = WarningAt("r", QTime(22, 0), WarnStyle::FullScreen);
