@@ -30,18 +30,34 @@ namespace {
 constexpr int kSettleMs = 3000; // after a change, before reading the resident memory
 constexpr int kAfterCloseMs = 5000;
 
-double ResidentMiB(qint64 pid)
+// A line of /proc/<pid>/status in MiB: "VmRSS" (all resident memory), "RssAnon" (the heap, stacks and
+// other private memory) or "RssFile" (the pages of the program, its libraries and fonts read from files).
+double StatusMiB(qint64 pid, const QByteArray& field)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly)) {
         return -1;
     }
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(QByteArray(field + ':'))) {
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
         }
     }
     return -1;
+}
+
+double ResidentMiB(qint64 pid)
+{
+    return StatusMiB(pid, "VmRSS");
+}
+
+// "41.2 MiB (anon 20.1, file 19.8)" for the rounds' lines.
+QString Breakdown(qint64 pid)
+{
+    return QStringLiteral("%1 MiB (anon %2, file %3)")
+        .arg(ResidentMiB(pid), 0, 'f', 1)
+        .arg(StatusMiB(pid, "RssAnon"), 0, 'f', 1)
+        .arg(StatusMiB(pid, "RssFile"), 0, 'f', 1);
 }
 
 void Wait(int ms)
@@ -111,6 +127,7 @@ struct Round {
     double TrayMiB = -1;
     double WindowMiB = -1;
     double AfterCloseMiB = -1;
+    QString Detail; // the resident memory's make-up at each reading
 };
 
 void Stop(QProcess& process)
@@ -133,6 +150,7 @@ Round BareTray(Desktop& desktop)
     }
     Wait(kSettleMs);
     round.TrayMiB = ResidentMiB(process.processId());
+    round.Detail = Breakdown(process.processId());
     Stop(process);
     return round;
 }
@@ -150,6 +168,7 @@ Round BareQuick(Desktop& desktop)
     }
     Wait(kSettleMs);
     round.WindowMiB = ResidentMiB(process.processId());
+    round.Detail = Breakdown(process.processId());
     Stop(process);
     return round;
 }
@@ -166,6 +185,7 @@ Round Program(Desktop& desktop)
     }
     Wait(kSettleMs);
     round.TrayMiB = ResidentMiB(pid);
+    round.Detail = QStringLiteral("tray ") + Breakdown(pid);
 
     desktop.ChooseFromTrayMenu(pid, 2); // "Open dashboard"
     QStringList windows;
@@ -177,6 +197,7 @@ Round Program(Desktop& desktop)
         30'000);
     Wait(kSettleMs);
     round.WindowMiB = ResidentMiB(pid);
+    round.Detail += QStringLiteral(", window ") + Breakdown(pid);
 
     if (!windows.isEmpty()) {
         desktop.CloseWindow(windows.first().toUInt());
@@ -184,6 +205,7 @@ Round Program(Desktop& desktop)
     }
     Wait(kAfterCloseMs);
     round.AfterCloseMiB = ResidentMiB(pid);
+    round.Detail += QStringLiteral(", after close ") + Breakdown(pid);
     Stop(process);
     return round;
 }
@@ -213,6 +235,8 @@ int main(int argc, char* argv[])
         std::printf("round %d: bare tray %.0f ms %.1f MiB | bare quick %.0f ms %.1f MiB | program %.0f ms, tray %.1f "
                     "MiB, window %.1f MiB, after close %.1f MiB\n",
             i + 1, b.StartMs, b.TrayMiB, q.StartMs, q.WindowMiB, p.StartMs, p.TrayMiB, p.WindowMiB, p.AfterCloseMiB);
+        std::printf("  bare tray %s | bare quick %s\n  program %s\n", qPrintable(b.Detail), qPrintable(q.Detail),
+            qPrintable(p.Detail));
         std::fflush(stdout);
         bareStart.push_back(b.StartMs);
         bareTray.push_back(b.TrayMiB);

@@ -39,7 +39,9 @@ QIcon ProgramIcon()
 {
     QSvgRenderer renderer(QStringLiteral(":/Quintavel/assets/icon.svg"));
     QIcon icon;
-    for (const int size : { 16, 22, 24, 32, 48, 64, 128, 256 }) {
+    // Tray icons are drawn at 16 to 32 pixels, twice that on high-density screens; larger pictures
+    // would only sit in memory for the whole run.
+    for (const int size : { 16, 22, 24, 32, 48, 64 }) {
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
@@ -348,7 +350,11 @@ void App::SaveSize(QQuickWindow& window)
 void App::ReleaseDashboardMemory()
 {
     QTimer::singleShot(kReleaseMemoryDelayMs, this, LastResort::UiJob([this] {
-        if (m_engine) {
+        if (m_engine && !m_mainWindow) {
+            // Nothing is shown: the engine goes with everything it compiled and cached, and the next
+            // showing makes a new one.
+            m_engine.reset();
+        } else if (m_engine) {
             m_engine->collectGarbage();
             m_engine->trimComponentCache();
         }
