@@ -326,7 +326,8 @@ TEST_F(ProgramE2eTest, ADamagedDatabaseIsSetAsideWithOneLineAndAToast)
         1);
     EXPECT_TRUE(PollUntil(
         [&] {
-            return !D().VisibleWindows(program.processId(), QStringLiteral("^Your data file was damaged$")).isEmpty();
+            // The toast, the one window of a run started minimised.
+            return !D().VisibleWindows(program.processId(), QStringLiteral("^Quintavel$")).isEmpty();
         },
         20'000));
     EXPECT_EQ(QDir(D().DataFolder()).entryList({ QStringLiteral("data.db.damaged-*") }).size(), 1);

@@ -2,6 +2,7 @@
 
 #include "InterimServices.h"
 #include "NoOpAutostart.h"
+#include "QmlEngineHost.h"
 #include "ServiceContainerBuilt.h"
 #include "SimulatedUser.h"
 #include "SimulationClock.h"
@@ -18,6 +19,7 @@
 #include "monitoring/RecordingProbe.h"
 #include "monitoring/TraceReplay.h"
 #include "services/AppSettingsService.h"
+#include "services/BlockScreenPictures.h"
 #include "services/DataRelocationService.h"
 #include "services/EmergencyBypassService.h"
 #include "services/GuardActions.h"
@@ -28,15 +30,18 @@
 #include "services/ProtectionStatus.h"
 #include "services/RecipeService.h"
 #include "services/SettingsLockService.h"
+#include "services/ToastService.h"
+#include "services/WindowService.h"
 #include "storage/ActivityEventStore.h"
 #include "storage/AlertStore.h"
-#include "storage/FocusContent.h"
 #include "storage/AppDatabase.h"
 #include "storage/AppFolders.h"
+#include "storage/FocusContent.h"
 #include "storage/GuardStore.h"
 #include "storage/SettingsTable.h"
 #include "storage/SqliteConnectionFactory.h"
 #include "storage/SummaryStore.h"
+#include "viewmodels/LimitPromptViewModel.h"
 
 #include <QCoreApplication>
 #include <QFuture>
@@ -158,7 +163,9 @@ std::unique_ptr<ServiceContainer> CompositionRoot::Build(const CommandLineOption
     s.NotificationSound = std::make_unique<LinuxNotificationSound>(*s.Wave);
     s.NarrationPlayer = std::make_unique<LinuxNarrationPlayer>(*s.Wave);
     s.Autostart = CreateAutostart(options, s.AutostartIsNoOp);
-    s.Toasts = std::make_unique<InterimToastService>(s.NotificationSound.get());
+    s.Qml = std::make_unique<QmlEngineHost>();
+    QmlEngineHost* qml = s.Qml.get();
+    s.Toasts = std::make_unique<ToastService>([qml]() -> QQmlEngine& { return qml->Engine(); }, *s.NotificationSound);
     s.Windows = std::make_unique<InterimWindowService>();
     s.Settings = std::make_unique<AppSettingsService>(
         db, *s.Tracker, *s.Engine, *s.ContinuousUse, *s.DailyTarget, *s.Alarms, *s.Quiet, *s.Messages);
@@ -180,13 +187,16 @@ std::unique_ptr<ServiceContainer> CompositionRoot::Build(const CommandLineOption
     s.Groups = std::make_unique<GuardGroupService>(*c->Guards, *s.Engine, *s.Messages);
     s.MemberUsage = std::make_unique<MemberUsageService>(*c->Guards, *c->Events, clock);
     s.Focus = std::make_unique<FocusContent>(db);
-    // Stand-in until the prompt view model is wired (its window service refuses every prompt anyway).
-    s.MakePrompt = [](const GuardPromptSetup& setup, const std::function<void(PromptAnswer)>&) {
-        return std::make_shared<InterimPrompt>(setup.GroupId);
+    s.Pictures = std::make_unique<BlockScreenPictures>();
+    s.Prompts
+        = std::make_unique<WindowService>([qml]() -> QQmlEngine& { return qml->Engine(); }, *s.Dispatcher, *s.Windows);
+    s.MakePrompt = [&s, &clock](const GuardPromptSetup& setup, const std::function<void(PromptAnswer)>& answered) {
+        return std::make_shared<LimitPromptViewModel>(
+            setup, *s.Focus, *s.Pictures, *s.Settings, *s.Bypass, clock, answered);
     };
     s.GlobalShortcut = std::make_unique<X11GlobalShortcut>();
     s.ManualBlock = std::make_unique<ManualBlockService>(
-        *s.Windows, *s.Settings, s.MakePrompt, *s.Messages, s.GlobalShortcut.get());
+        *s.Prompts, *s.Settings, s.MakePrompt, *s.Messages, s.GlobalShortcut.get());
     IManualBlockService* manualBlock = s.ManualBlock.get();
     s.Recipes = std::make_unique<RecipeService>(
         *s.Settings, *s.Groups, *s.Lock, [manualBlock] { manualBlock->Activate(); },
@@ -234,7 +244,7 @@ std::unique_ptr<ServiceContainer> CompositionRoot::Build(const CommandLineOption
     // monitors and hand their decisions to it.
     s.AlertHistory = std::make_unique<AlertLog>(*c->Alerts, clock);
     s.Presenter
-        = std::make_unique<AlertPresenter>(*s.Windows, *s.Toasts, s.MakePrompt, s.Host->SampleHandled(), clock);
+        = std::make_unique<AlertPresenter>(*s.Prompts, *s.Toasts, s.MakePrompt, s.Host->SampleHandled(), clock);
     s.RuleAlerts = std::make_unique<InterventionCoordinator>(
         *s.Engine, *s.Dispatcher, *s.Focus, *s.Presenter, *s.Messages, *s.AlertHistory);
     s.ContinuousUseAlerts = std::make_unique<ContinuousUseCoordinator>(

@@ -7,6 +7,8 @@
 #include "storage/GuardStore.h"
 #include "storage/SummaryStore.h"
 
+#include <QThreadPool>
+
 namespace qv {
 
 ServiceContainer::ServiceContainer() = default;
@@ -51,6 +53,10 @@ void ServiceContainer::Dispose()
     s.ManualBlock.reset();
     s.GlobalShortcut.reset();
     s.MakePrompt = nullptr;
+    s.Prompts.reset();
+    // Picture loads still running use the picture source.
+    QThreadPool::globalInstance()->waitForDone();
+    s.Pictures.reset();
     s.Focus.reset();
     s.MemberUsage.reset();
     s.Groups.reset();
@@ -59,6 +65,7 @@ void ServiceContainer::Dispose()
     s.Settings.reset();
     s.Windows.reset();
     s.Toasts.reset();
+    s.Qml.reset();
     s.Autostart.reset();
     s.NarrationPlayer.reset();
     s.NotificationSound.reset();
@@ -134,7 +141,18 @@ IToastService& ServiceContainer::Toasts() const
 }
 IWindowService& ServiceContainer::Windows() const
 {
+    if (Services->Prompts) {
+        return *Services->Prompts;
+    }
     return *Services->Windows;
+}
+QmlEngineHost& ServiceContainer::Qml() const
+{
+    return *Services->Qml;
+}
+IBlockScreenPictures& ServiceContainer::Pictures() const
+{
+    return *Services->Pictures;
 }
 IProtectionStatus& ServiceContainer::Protection() const
 {

@@ -21,6 +21,8 @@ class GuardEngine;
 class GuardStore;
 class IAppSettingsService;
 class IAutostart;
+class IBlockScreenPictures;
+class QmlEngineHost;
 class IDataRelocationService;
 class IEmergencyBypassService;
 class IGuardActions;
@@ -99,8 +101,11 @@ public:
     IAutostart& Autostart() const;
     INotificationSound& NotificationSound() const;
     INarrationPlayer& NarrationPlayer() const;
+    QmlEngineHost& Qml() const;
     IToastService& Toasts() const;
+    // The window service: the prompt windows and, through them, the dialogs.
     IWindowService& Windows() const;
+    IBlockScreenPictures& Pictures() const;
     IProtectionStatus& Protection() const;
     IAppSettingsService& Settings() const;
     ISettingsLockService& Lock() const;

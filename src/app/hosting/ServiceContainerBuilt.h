@@ -1,13 +1,16 @@
 #pragma once
 
+#include "QmlEngineHost.h"
 #include "ServiceContainer.h"
 #include "alarms/AlarmMonitor.h"
+#include "alerts/AlertLog.h"
 #include "common/IAutostart.h"
 #include "continuity/ContinuousUseMonitor.h"
 #include "continuity/DailyUsageTargetMonitor.h"
-#include "alerts/AlertLog.h"
 #include "exclusions/QuietTime.h"
 #include "guard/GuardEngine.h"
+#include "interaction/INarrationPlayer.h"
+#include "interaction/INotificationSound.h"
 #include "interventions/AlarmCoordinator.h"
 #include "interventions/AlertPresenter.h"
 #include "interventions/ContinuousUseCoordinator.h"
@@ -21,6 +24,7 @@
 #include "monitoring/MonitorHost.h"
 #include "reporting/UsageHistory.h"
 #include "services/IAppSettingsService.h"
+#include "services/IBlockScreenPictures.h"
 #include "services/IDataRelocationService.h"
 #include "services/IEmergencyBypassService.h"
 #include "services/IGuardActions.h"
@@ -35,6 +39,7 @@
 #include "services/Messenger.h"
 #include "services/SettingsLockService.h"
 #include "services/SupportPromptService.h"
+#include "services/WindowService.h"
 #include "snooze/SnoozeCounter.h"
 #include "storage/FocusContent.h"
 #include "viewmodels/ILiveClock.h"
@@ -62,14 +67,18 @@ struct ServiceContainer::Built {
     std::unique_ptr<INarrationPlayer> NarrationPlayer;
     std::unique_ptr<IAutostart> Autostart;
     bool AutostartIsNoOp = false;
-    std::unique_ptr<IToastService> Toasts; // stand-in
-    std::unique_ptr<IWindowService> Windows; // stand-in
+    std::unique_ptr<QmlEngineHost> Qml;
+    std::unique_ptr<IToastService> Toasts;
+    // The dialogs (stand-in); the prompt windows are opened by Prompts, which hands the dialogs here.
+    std::unique_ptr<IWindowService> Windows;
     std::unique_ptr<IAppSettingsService> Settings;
     std::unique_ptr<SettingsLockService> Lock;
     std::unique_ptr<IEmergencyBypassService> Bypass;
     std::unique_ptr<IGuardGroupService> Groups;
     std::unique_ptr<IMemberUsageService> MemberUsage;
     std::unique_ptr<FocusContent> Focus;
+    std::unique_ptr<IBlockScreenPictures> Pictures;
+    std::unique_ptr<WindowService> Prompts;
     // Makes the view model of every full-screen prompt (alert pages and the manual block).
     GuardPromptFactory MakePrompt;
     std::unique_ptr<IGlobalShortcut> GlobalShortcut;

@@ -3,13 +3,15 @@
 #include "HostingFixture.h"
 #include "guard/GuardEngine.h"
 #include "hosting/ServiceContainer.h"
+#include "interventions/ToastWindow.h"
 #include "services/IAppSettingsService.h"
 #include "services/ISettingsLockService.h"
 #include "services/LiveClock.h"
 #include "services/Messenger.h"
-#include "viewmodels/MainWindowViewModel.h"
 #include "storage/AppDatabase.h"
 #include "storage/SettingKeys.h"
+#include "viewmodels/MainWindowViewModel.h"
+#include "viewmodels/ToastViewModel.h"
 
 #include <QAction>
 #include <QLabel>
@@ -243,16 +245,14 @@ TEST_F(AppTest, ADamagedDataFileIsReportedOnceAndTheProgramRunsOnAFreshOne)
     EXPECT_EQ(infos,
         QStringList { QStringLiteral("INFO data file was damaged; started fresh and kept the old file at ") + kept });
 
-    QStringList toasts;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QLabel*>(widget) != nullptr && widget->isVisible()) {
-            toasts << widget->windowTitle() + QLatin1Char('|') + qobject_cast<QLabel*>(widget)->text();
-        }
-    }
-    EXPECT_EQ(toasts,
-        QStringList { QStringLiteral("Your data file was damaged|Your data file was damaged\n"
-                                     "Quintavel started fresh with its starter rules and kept your old file as ")
-            + QFileInfo(kept).fileName() + QLatin1Char('.') });
+    ToastWindow* toast = ToastWindow::Current();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_TRUE(toast->isVisible());
+    EXPECT_EQ(toast->ViewModel().title(), QStringLiteral("Your data file was damaged"));
+    EXPECT_FALSE(toast->ViewModel().hasDetail());
+    EXPECT_EQ(toast->ViewModel().body(),
+        QStringLiteral("Quintavel started fresh with its starter rules and kept your old file as ")
+            + QFileInfo(kept).fileName() + QLatin1Char('.'));
 }
 
 TEST_F(AppTest, QuittingWithProtectionActiveWaitsForTheConfession)

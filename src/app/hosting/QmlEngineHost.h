@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+class QQmlEngine;
+
+namespace qv {
+
+// The QML engine of the prompt windows and the toasts, made (and prepared for the program's QML
+// module) on first use and kept for the run. UI thread only.
+class QmlEngineHost {
+public:
+    QmlEngineHost();
+    ~QmlEngineHost();
+
+    QQmlEngine& Engine();
+    // The engine when it has been made, else null.
+    QQmlEngine* IfMade() const { return m_engine.get(); }
+
+private:
+    std::unique_ptr<QQmlEngine> m_engine;
+};
+
+} // namespace qv

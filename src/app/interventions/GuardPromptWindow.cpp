@@ -1,0 +1,131 @@
+#include "GuardPromptWindow.h"
+
+#include "ScreenLayout.h"
+#include "linux/X11WindowHints.h"
+#include "viewmodels/FocusPanelViewModel.h"
+#include "viewmodels/GuardPromptViewModel.h"
+#include "viewmodels/IUiDispatcher.h"
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <stdexcept>
+
+namespace qv {
+
+QUrl GuardPromptWindow::ViewUrl()
+{
+    return QUrl(QStringLiteral("qrc:/Quintavel/qml/views/GuardPromptView.qml"));
+}
+
+GuardPromptWindow::GuardPromptWindow(QQmlEngine& engine, std::shared_ptr<GuardPromptViewModel> viewModel, bool mirror)
+    : GuardWindow(kTickInterval)
+    , m_viewModel(std::move(viewModel))
+    , m_mirror(mirror)
+{
+    setTitle(QStringLiteral("Time check"));
+    setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+        | (mirror ? Qt::WindowDoesNotAcceptFocus : Qt::WindowFlags()));
+    if (mirror) {
+        setProperty("_q_showWithoutActivating", true);
+    }
+    setColor(Qt::transparent);
+    resize(kDesignWidth, kDesignHeight);
+
+    QQmlComponent component(&engine, ViewUrl());
+    std::unique_ptr<QObject> made(component.createWithInitialProperties(
+        { { QStringLiteral("viewModel"), QVariant::fromValue(m_viewModel.get()) } }, engine.rootContext()));
+    auto* view = qobject_cast<QQuickItem*>(made.get());
+    if (view == nullptr) {
+        throw std::runtime_error("the prompt window could not be built: " + component.errorString().toStdString());
+    }
+    made.release();
+    QQmlEngine::setObjectOwnership(view, QQmlEngine::CppOwnership);
+    view->setParent(contentItem());
+    view->setParentItem(contentItem());
+    view->setSize(size());
+    m_view = view;
+    // The window manager's taskbar leaves it out; written before the window is first shown.
+    X11WindowHints().SkipTaskbar(static_cast<std::int64_t>(winId()));
+}
+
+GuardPromptWindow::GuardPromptWindow(
+    QQmlEngine& engine, std::shared_ptr<GuardPromptViewModel> viewModel, IUiDispatcher& dispatcher)
+    : GuardPromptWindow(engine, viewModel, false)
+{
+    Bind(*m_viewModel);
+    connect(this, &GuardWindow::closed, this, [model = std::weak_ptr<GuardPromptViewModel>(m_viewModel), &dispatcher] {
+        dispatcher.Post([model] {
+            if (const auto alive = model.lock()) {
+                alive->focus()->Dispose();
+            }
+        });
+    });
+}
+
+GuardPromptWindow::~GuardPromptWindow()
+{
+    // The window deletes its view after this body (with the scene graph's textures, in the right
+    // order); the view model it shows is let go only on a later turn, so the view never outlives it.
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        QMetaObject::invokeMethod(
+            app, [model = std::move(m_viewModel)] {}, Qt::QueuedConnection);
+    }
+}
+
+std::unique_ptr<GuardPromptWindow> GuardPromptWindow::CreateMirror(
+    QQmlEngine& engine, std::shared_ptr<GuardPromptViewModel> viewModel)
+{
+    return std::unique_ptr<GuardPromptWindow>(new GuardPromptWindow(engine, std::move(viewModel), true));
+}
+
+QScreen* GuardPromptWindow::PlaceOver(std::int64_t windowId)
+{
+    QScreen* screen = ScreenOverWindow(windowId);
+    if (screen != nullptr) {
+        ScreenLayout::Fill(*this, ScreenLayout::Describe(*screen));
+    }
+    return screen;
+}
+
+void GuardPromptWindow::SetContentScale(double scale)
+{
+    m_contentScale = scale;
+    if (QQuickItem* blockScreen = Part(QStringLiteral("BlockScreen"))) {
+        blockScreen->setProperty("contentScale", scale);
+    }
+}
+
+QQuickItem* GuardPromptWindow::Part(const QString& name) const
+{
+    if (m_view == nullptr) {
+        return nullptr;
+    }
+    if (m_view->objectName() == name) {
+        return m_view;
+    }
+    return m_view->findChild<QQuickItem*>(name);
+}
+
+bool GuardPromptWindow::RefusesUserClose() const
+{
+    return !m_mirror && !m_viewModel->HasAnswered();
+}
+
+void GuardPromptWindow::FocusInitialControl()
+{
+    if (QQuickItem* button = Part(QStringLiteral("DismissButton")); button != nullptr && button->isVisible()) {
+        button->forceActiveFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+void GuardPromptWindow::resizeEvent(QResizeEvent* event)
+{
+    GuardWindow::resizeEvent(event);
+    if (m_view != nullptr) {
+        m_view->setSize(size());
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "GuardWindow.h"
+#include "IScaleContentToMonitor.h"
+
+#include <QPointer>
+#include <QUrl>
+#include <memory>
+
+class QQmlEngine;
+class QQuickItem;
+class QScreen;
+
+namespace qv {
+
+class GuardPromptViewModel;
+class IUiDispatcher;
+
+// The full-screen, frameless, always-on-top window of a warning or block, not in the taskbar: the
+// block screen with the prompt's ways out. The bound window drives its view model every 200 ms and
+// refuses the user's closes until the view model has answered; a mirror shows the same view model on
+// another monitor without a timer, without the shake and without refusing closes. UI thread only.
+class GuardPromptWindow final : public GuardWindow, public IScaleContentToMonitor {
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds kTickInterval { 200 };
+    static constexpr int kDesignWidth = 1280;
+    static constexpr int kDesignHeight = 800;
+
+    // The bound prompt window. When it has closed, the disposal of the view model's focus panel (which
+    // releases its picture) is posted to the dispatcher. Throws std::runtime_error when the view
+    // cannot be built.
+    GuardPromptWindow(QQmlEngine& engine, std::shared_ptr<GuardPromptViewModel> viewModel, IUiDispatcher& dispatcher);
+    ~GuardPromptWindow() override;
+
+    // A mirror of the prompt for another monitor: not bound, not activated when shown.
+    static std::unique_ptr<GuardPromptWindow> CreateMirror(
+        QQmlEngine& engine, std::shared_ptr<GuardPromptViewModel> viewModel);
+
+    // Sizes the window over the monitor under the centre of the native window and returns that screen
+    // (the primary one for id 0 or a window without a rectangle); null when there is no screen, and the
+    // window keeps its design size.
+    QScreen* PlaceOver(std::int64_t windowId);
+
+    void SetContentScale(double scale) override;
+    double ContentScale() const override { return m_contentScale; }
+
+    GuardPromptViewModel& ViewModel() const { return *m_viewModel; }
+    bool IsMirror() const { return m_mirror; }
+    QQuickItem* View() const { return m_view; }
+    // A named part of the view ("BlockScreen", "DismissButton" ...), or null.
+    QQuickItem* Part(const QString& name) const;
+
+    static QUrl ViewUrl();
+
+protected:
+    bool RefusesUserClose() const override;
+    void FocusInitialControl() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    GuardPromptWindow(QQmlEngine& engine, std::shared_ptr<GuardPromptViewModel> viewModel, bool mirror);
+
+    std::shared_ptr<GuardPromptViewModel> m_viewModel;
+    const bool m_mirror;
+    QQuickItem* m_view = nullptr;
+    double m_contentScale = 1.0;
+};
+
+} // namespace qv

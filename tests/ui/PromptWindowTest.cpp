@@ -1,0 +1,369 @@
+#include "app/prompts/PromptFixture.h"
+#include "hosting/UiDispatcher.h"
+#include "interaction/INotificationSound.h"
+#include "interventions/GuardPromptWindow.h"
+#include "interventions/MirrorSet.h"
+#include "interventions/ScreenLayout.h"
+#include "interventions/ToastWindow.h"
+#include "services/BlockScreenPictures.h"
+#include "services/ToastService.h"
+#include "services/WindowService.h"
+#include "storage/SettingKeys.h"
+#include "theme/QmlModule.h"
+#include "viewmodels/FocusPanelViewModel.h"
+#include "viewmodels/ToastViewModel.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QScreen>
+#include <QTest>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace qv::testing {
+namespace {
+
+// Warnings, criticals and fatals raised while a test runs; the tests expect none.
+QStringList& QtMessages()
+{
+    static QStringList messages;
+    return messages;
+}
+
+void Collect(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    // The offscreen platform cannot raise windows; a real one can.
+    if (type == QtDebugMsg || type == QtInfoMsg || message.startsWith(QLatin1String("QStandardPaths:"))
+        || message == QLatin1String("This plugin does not support raise()")) {
+        return;
+    }
+    QtMessages().append(message);
+    fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+class CountingSound final : public INotificationSound {
+public:
+    void Play() override { ++Plays; }
+    int Plays = 0;
+};
+
+// The real prompt and toast windows offscreen, on the real pictures, over a fresh database.
+class PromptWindowTest : public PromptFixture {
+protected:
+    void SetUp() override
+    {
+        PromptFixture::SetUp();
+        QtMessages().clear();
+        m_previous = qInstallMessageHandler(Collect);
+        m_engine = std::make_unique<QQmlEngine>();
+        QmlModule::Prepare(*m_engine);
+        QObject::connect(m_engine.get(), &QQmlEngine::warnings, [](const QList<QQmlError>& errors) {
+            for (const QQmlError& error : errors) {
+                QtMessages().append(error.toString());
+            }
+        });
+        m_dispatcher = std::make_unique<UiDispatcher>();
+        m_windows
+            = std::make_unique<WindowService>([this]() -> QQmlEngine& { return *m_engine; }, *m_dispatcher, m_dialogs);
+    }
+
+    void TearDown() override
+    {
+        m_windows.reset();
+        if (ToastWindow* toast = ToastWindow::Current()) {
+            delete toast;
+        }
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        // Deleting a window defers the deletion of its textures in turn.
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QTest::qWait(20);
+        }
+        m_engine.reset();
+        qInstallMessageHandler(m_previous);
+        EXPECT_TRUE(QtMessages().isEmpty()) << QtMessages().join(QLatin1Char('\n')).toStdString();
+        PromptFixture::TearDown();
+    }
+
+    std::shared_ptr<LimitPromptViewModel> Prompt(const GuardPromptSetup& setup, IBlockScreenPictures& pictures)
+    {
+        return std::make_shared<LimitPromptViewModel>(setup, Content(), pictures, Settings(), Bypass, Clock(),
+            [this](PromptAnswer answer) { Answers.push_back(answer); });
+    }
+
+    static void Settle(int ms = 50) { QTest::qWait(ms); }
+
+    // Saves the window's picture into the build folder.
+    static void Save(QQuickWindow& window, const QString& name)
+    {
+        const QImage image = window.grabWindow();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(image.save(QDir(QStringLiteral(QV_SCREENSHOT_DIR)).filePath(name)));
+    }
+
+    QQmlEngine& Engine() { return *m_engine; }
+    WindowService& Windows() { return *m_windows; }
+    BlockScreenPictures RealPictures;
+
+private:
+    class NoDialogs final : public IWindowService {
+    public:
+        bool ShowPrompt(std::shared_ptr<IGuardPrompt>) override { return false; }
+        void ConfirmLoosen(const QString&, const QString&, std::function<void(bool)> done) override { done(false); }
+        void ConfirmBlock(int, std::function<void(bool)> done) override { done(false); }
+        void Confirm(const QString&, const QString&, const QString&, std::function<void(bool)> done) override
+        {
+            done(false);
+        }
+        void SupportPrompt(std::function<void(SupportPromptAnswer)> done) override
+        {
+            done(SupportPromptAnswer::RemindLater);
+        }
+    };
+
+    QtMessageHandler m_previous = nullptr;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<UiDispatcher> m_dispatcher;
+    NoDialogs m_dialogs;
+    std::unique_ptr<WindowService> m_windows;
+};
+
+TEST_F(PromptWindowTest, BlockScreenShowsPictureCountdownQuoteTodosAndGoals)
+{
+    Content().SaveTodos({ TodoItem { QStringLiteral("Go for a 20 min walk"), false },
+        TodoItem { QStringLiteral("Call Sam back"), true } });
+    Content().SaveReminders({ QStringLiteral("Sleep before midnight"), QStringLiteral("Read 30 pages a day") });
+    Bypass.Left = 1;
+    GuardPromptSetup setup = Setup(272, false, false, true, SnoozeOffer { true, 5, 2 });
+    setup.Reason = QStringLiteral("Games: time is up for today");
+    auto prompt = Prompt(setup, RealPictures);
+
+    ASSERT_TRUE(Windows().ShowPrompt(prompt));
+    GuardPromptWindow* window = Windows().PromptWindow(setup.GroupId);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return prompt->focus()->hasPicture(); }, 10000)) << "the picture loads";
+    Settle(300);
+
+    EXPECT_EQ(window->title(), QStringLiteral("Time check"));
+    EXPECT_TRUE(window->flags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(window->flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window->IsTicking());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(window->geometry(), screen) << "a prompt for window 0 covers the primary screen";
+    EXPECT_DOUBLE_EQ(
+        window->ContentScale(), ScreenLayout::ContentScale(ScreenLayout::Describe(*QGuiApplication::primaryScreen())));
+    QQuickItem* dismiss = window->Part(QStringLiteral("DismissButton"));
+    ASSERT_NE(dismiss, nullptr);
+    EXPECT_TRUE(dismiss->isVisible());
+    EXPECT_FALSE(dismiss->isEnabled()) << "the wait runs";
+    EXPECT_TRUE(window->Part(QStringLiteral("PictureFrame"))->isVisible());
+    EXPECT_TRUE(window->Part(QStringLiteral("Quote"))->isVisible());
+    EXPECT_TRUE(window->Part(QStringLiteral("Countdown"))->isVisible());
+    EXPECT_TRUE(window->Part(QStringLiteral("SnoozeButton"))->isVisible());
+    EXPECT_TRUE(window->Part(QStringLiteral("EmergencyHint"))->isVisible());
+
+    // A bigger window shows the whole design size.
+    window->resize(1920, 1080);
+    window->SetContentScale(1.0);
+    Settle(300);
+    Save(*window, QStringLiteral("block-screen.png"));
+}
+
+TEST_F(PromptWindowTest, WarningThatClosesItselfShowsItsSentenceBoxAndEndBlock)
+{
+    BlockScreenConfig config;
+    config.ShowImage = false;
+    Settings().SetBlockScreen(config);
+    GuardPromptSetup setup = Setup(300, true, true, false);
+    setup.Reason = QStringLiteral("Time for a break");
+    setup.ReasonDetail = QStringLiteral("You have been at the screen for 1 h 30 min without a pause");
+    auto prompt = Prompt(setup, Pictures);
+    ASSERT_TRUE(Windows().ShowPrompt(prompt));
+    GuardPromptWindow* window = Windows().PromptWindow(setup.GroupId);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->resize(1920, 1080);
+    window->SetContentScale(1.0);
+    Settle(400);
+    EXPECT_FALSE(window->Part(QStringLiteral("DismissButton"))->isVisible());
+    EXPECT_TRUE(window->Part(QStringLiteral("EndBlockButton"))->isVisible());
+    EXPECT_TRUE(window->Part(QStringLiteral("Sentence"))->isVisible());
+    Save(*window, QStringLiteral("warning.png"));
+}
+
+TEST_F(PromptWindowTest, UserCloseIsRefusedUntilAnsweredAndTheProgramsCloseGoesThrough)
+{
+    auto prompt = Prompt(Setup(0, false), Pictures);
+    ASSERT_TRUE(Windows().ShowPrompt(prompt));
+    GuardPromptWindow* window = Windows().PromptWindow(-1005);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+    QCloseEvent userClose;
+    QCoreApplication::sendEvent(window, &userClose);
+    EXPECT_FALSE(userClose.isAccepted());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(Logs.text().contains(QStringLiteral("closed without an answer")));
+
+    EXPECT_FALSE(Windows().ShowPrompt(Prompt(Setup(0, false), Pictures))) << "one window per prompt id";
+
+    prompt->Dismiss();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Windows().PromptWindow(-1005) == nullptr; }, 2000));
+    EXPECT_EQ(Answers, std::vector<PromptAnswer> { PromptAnswer::Dismissed });
+    EXPECT_FALSE(Logs.text().contains(QStringLiteral("closed without an answer")));
+
+    auto cleared = Prompt(Setup(600, false), Pictures);
+    ASSERT_TRUE(Windows().ShowPrompt(cleared));
+    cleared->RequestClose();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Windows().PromptWindow(-1005) == nullptr; }, 2000));
+    EXPECT_TRUE(Logs.text().contains(QStringLiteral("LimitPromptViewModel for group -1005 closed without an answer")));
+}
+
+TEST_F(PromptWindowTest, FocusPanelIsReleasedAfterTheWindowClosed)
+{
+    auto prompt = Prompt(Setup(0, false), Pictures);
+    ASSERT_TRUE(Windows().ShowPrompt(prompt));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return prompt->focus()->hasPicture(); }, 5000));
+    prompt->Dismiss();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return prompt->focus()->IsDisposed(); }, 2000));
+    EXPECT_TRUE(prompt->focus()->Picture().isNull());
+}
+
+// Plain windows on monitors that the test makes up.
+TEST_F(PromptWindowTest, MirrorsFollowMonitorsThatComeGoAndChange)
+{
+    auto monitor = [](std::int64_t handle, QRect bounds, bool primary, double scaling = 1.0) {
+        return MonitorInfo { MonitorId::Of(handle, bounds), bounds, scaling, primary };
+    };
+    QList<MonitorInfo> monitors { monitor(1, QRect(0, 0, 1280, 800), true),
+        monitor(2, QRect(1280, 0, 1920, 1080), false), monitor(3, QRect(3200, 0, 1024, 768), false) };
+    // Frameless, as prompts are, so that the platform adds no frame to their geometry.
+    auto frameless = [] {
+        auto window = std::make_unique<QWindow>();
+        window->setFlags(Qt::Window | Qt::FramelessWindowHint);
+        return window;
+    };
+    auto prompt = frameless();
+    int made = 0;
+    auto mirrors = MirrorSet::Show(
+        *prompt, monitors[1],
+        [&made, &frameless] {
+            ++made;
+            return frameless();
+        },
+        [&monitors] { return monitors; });
+
+    EXPECT_EQ(mirrors->Mirrors().size(), 2);
+    ASSERT_NE(mirrors->MirrorOn(monitors[0].Id), nullptr);
+    EXPECT_EQ(mirrors->MirrorOn(monitors[0].Id)->geometry(), QRect(0, 0, 1280, 800));
+    EXPECT_EQ(mirrors->MirrorOn(monitors[2].Id)->geometry(), QRect(3200, 0, 1024, 768));
+
+    // The prompt's own monitor goes: the prompt moves to the primary one, whose mirror closes.
+    monitors.removeAt(1);
+    mirrors->Sync();
+    EXPECT_EQ(mirrors->Home().Id, monitors[0].Id);
+    EXPECT_EQ(prompt->geometry(), QRect(0, 0, 1280, 800));
+    EXPECT_EQ(mirrors->MirrorOn(monitors[0].Id), nullptr);
+    EXPECT_EQ(mirrors->Mirrors().size(), 1);
+
+    // A monitor plugged in gets a mirror at the next sync; a rescaled one is re-filled, not remade.
+    monitors.append(monitor(4, QRect(-1920, 0, 3840, 2160), false, 2.0));
+    mirrors->Sync();
+    ASSERT_NE(mirrors->MirrorOn(monitors[2].Id), nullptr);
+    EXPECT_EQ(mirrors->MirrorOn(monitors[2].Id)->geometry(), QRect(-1920, 0, 1920, 1080));
+    QWindow* kept = mirrors->MirrorOn(monitors[1].Id);
+    monitors[1].Scaling = 1.25;
+    mirrors->Sync();
+    EXPECT_EQ(mirrors->MirrorOn(monitors[1].Id), kept);
+    EXPECT_EQ(kept->geometry().size(), QSize(819, 614));
+    EXPECT_EQ(made, 3);
+
+    // No monitor at all: nothing changes.
+    const QList<MonitorInfo> before = monitors;
+    monitors.clear();
+    mirrors->Sync();
+    EXPECT_EQ(mirrors->Mirrors().size(), 2);
+    monitors = before;
+
+    mirrors->Close();
+    EXPECT_TRUE(mirrors->Mirrors().isEmpty());
+    mirrors->Sync();
+    EXPECT_TRUE(mirrors->Mirrors().isEmpty()) << "nothing after Close";
+}
+
+TEST_F(PromptWindowTest, ContentIsScaledToTheMonitorBetweenItsBounds)
+{
+    const std::tuple<QSize, double, double> cases[] = {
+        { { 3840, 2160 }, 2.0, 1.0 },
+        { { 1366, 768 }, 1.0, 768.0 / 1080.0 },
+        { { 1280, 720 }, 1.0, 2.0 / 3.0 },
+        { { 1024, 768 }, 1.0, 0.6 },
+        { { 1024, 600 }, 1.0, 0.6 },
+        { { 2560, 1440 }, 1.0, 1.0 },
+        { { 1920, 1080 }, 1.5, 2.0 / 3.0 },
+    };
+    for (const auto& [size, scaling, scale] : cases) {
+        const MonitorInfo monitor { MonitorId::Of(0, QRect(QPoint(0, 0), size)), QRect(QPoint(0, 0), size), scaling,
+            true };
+        EXPECT_NEAR(ScreenLayout::ContentScale(monitor), scale, 1e-9) << size.width() << "x" << size.height();
+    }
+    const MonitorInfo a { MonitorId::Of(5, QRect(0, 0, 10, 10)), QRect(0, 0, 10, 10), 1.0, true };
+    MonitorInfo b = a;
+    b.Scaling = 1.00005;
+    EXPECT_TRUE(ScreenLayout::SameGeometry(a, b));
+    b.Scaling = 1.001;
+    EXPECT_FALSE(ScreenLayout::SameGeometry(a, b));
+    EXPECT_EQ(ScreenLayout::Target({}, a.Id), std::nullopt);
+}
+
+TEST_F(PromptWindowTest, ToastSitsAtTheBottomRightReplacesTheLastAndNeverTakesFocus)
+{
+    CountingSound sound;
+    ToastService toasts([this]() -> QQmlEngine& { return Engine(); }, sound);
+    toasts.Show(QStringLiteral("Games: 10 min left"), QStringLiteral("You used 50 min of 60 min today"),
+        QStringLiteral("The block starts at 18:40."));
+    ToastWindow* first = ToastWindow::Current();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(first));
+    Settle(200);
+    EXPECT_TRUE(first->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_TRUE(first->flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(first->width(), ToastWindow::kWidth);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(first->geometry().right() + 1, area.right() + 1 - ToastWindow::kEdgeGap);
+    EXPECT_EQ(first->geometry().bottom() + 1, area.bottom() + 1 - ToastWindow::kEdgeGap);
+    Save(*first, QStringLiteral("toast.png"));
+    const int tall = first->height();
+
+    QPointer<ToastWindow> replaced(first);
+    toasts.Show(QStringLiteral("Take a break"), QString(), QString(), std::chrono::milliseconds(150));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(replaced.isNull()) << "the first toast is gone";
+    ToastWindow* second = ToastWindow::Current();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(sound.Plays, 2);
+    EXPECT_FALSE(second->ViewModel().hasDetail());
+    EXPECT_LT(second->height(), tall) << "no detail or body: a shorter card";
+    EXPECT_TRUE(QTest::qWaitFor([] { return ToastWindow::Current() == nullptr; }, 3000)) << "gone after its time";
+
+    // Scaled 150 %: 16 units are 24 device pixels from the working area's edges.
+    EXPECT_EQ(
+        ToastWindow::PlaceFor(QRect(0, 0, 2880, 1620), 1.5, QSize(360, 100)), QPoint(2880 - 540 - 24, 1620 - 150 - 24));
+
+    bool threw = false;
+    std::thread([&] {
+        try {
+            ToastWindow::CloseCurrent();
+        } catch (const std::logic_error&) {
+            threw = true;
+        }
+    }).join();
+    EXPECT_TRUE(threw) << "off the UI thread";
+}
+
+} // namespace
+} // namespace qv::testing
