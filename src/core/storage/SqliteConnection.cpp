@@ -3,6 +3,7 @@
 #include "storage/SqliteError.h"
 #include "storage/SqliteParams.h"
 
+#include <QScopeGuard>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <utility>
@@ -41,7 +42,12 @@ SqliteConnection::~SqliteConnection()
 
 SqliteConnection::SqliteConnection(SqliteConnection&& other) noexcept
     : m_db(std::exchange(other.m_db, nullptr))
+    , m_setUp(std::exchange(other.m_setUp, false))
+    , m_preparedCount(std::exchange(other.m_preparedCount, 0))
+    , m_runs(std::exchange(other.m_runs, 0))
+    , m_cache(std::move(other.m_cache))
 {
+    other.m_cache.clear();
 }
 
 SqliteConnection& SqliteConnection::operator=(SqliteConnection&& other) noexcept
@@ -49,12 +55,23 @@ SqliteConnection& SqliteConnection::operator=(SqliteConnection&& other) noexcept
     if (this != &other) {
         Close();
         m_db = std::exchange(other.m_db, nullptr);
+        m_setUp = std::exchange(other.m_setUp, false);
+        m_preparedCount = std::exchange(other.m_preparedCount, 0);
+        m_runs = std::exchange(other.m_runs, 0);
+        m_cache = std::move(other.m_cache);
+        other.m_cache.clear();
     }
     return *this;
 }
 
 void SqliteConnection::Close() noexcept
 {
+    for (auto& [text, cached] : m_cache) {
+        for (sqlite3_stmt* raw : cached.statements) {
+            sqlite3_finalize(raw);
+        }
+    }
+    m_cache.clear();
     if (m_db != nullptr) {
         // close_v2 defers the close until any statement still alive is finalized.
         sqlite3_close_v2(m_db);
@@ -85,10 +102,48 @@ SqliteStatement SqliteConnection::Prepare(const QString& text)
 
 int SqliteConnection::Run(const QString& text, const SqliteParams& params, const RowReader& onRow)
 {
+    const auto cached = m_cache.find(text);
+    if (cached != m_cache.end() && !cached->second.running) {
+        return RunCached(cached->second, params, onRow);
+    }
+    return RunPrepared(text, params, onRow, /*keep=*/cached == m_cache.end());
+}
+
+void SqliteConnection::Exec(const QString& text)
+{
+    RunPrepared(text, SqliteParams(), {}, /*keep=*/false);
+}
+
+int SqliteConnection::RunCached(CachedText& cached, const SqliteParams& params, const RowReader& onRow)
+{
+    const sqlite3_int64 changesBefore = sqlite3_total_changes64(m_db);
+    cached.running = true;
+    cached.lastRun = ++m_runs;
+    const auto done = qScopeGuard([&cached] { cached.running = false; });
+    for (sqlite3_stmt* raw : cached.statements) {
+        SqliteStatement statement(m_db, raw, SqliteStatement::Ownership::Borrowed);
+        statement.Bind(params);
+        while (statement.Step()) {
+            if (onRow) {
+                onRow(statement);
+            }
+        }
+    }
+    return static_cast<int>(sqlite3_total_changes64(m_db) - changesBefore);
+}
+
+int SqliteConnection::RunPrepared(const QString& text, const SqliteParams& params, const RowReader& onRow, bool keep)
+{
     const QByteArray utf8 = text.toUtf8();
     const char* next = utf8.constData();
     const char* const end = next + utf8.size();
     const sqlite3_int64 changesBefore = sqlite3_total_changes64(m_db);
+    std::vector<sqlite3_stmt*> prepared; // finalized here unless kept
+    auto finalize = qScopeGuard([&prepared] {
+        for (sqlite3_stmt* raw : prepared) {
+            sqlite3_finalize(raw);
+        }
+    });
     while (next < end) {
         sqlite3_stmt* raw = nullptr;
         const char* tail = nullptr;
@@ -100,7 +155,9 @@ int SqliteConnection::Run(const QString& text, const SqliteParams& params, const
         if (raw == nullptr) {
             continue; // white space or a comment
         }
-        SqliteStatement statement(m_db, raw);
+        ++m_preparedCount;
+        prepared.push_back(raw);
+        SqliteStatement statement(m_db, raw, SqliteStatement::Ownership::Borrowed);
         statement.Bind(params);
         while (statement.Step()) {
             if (onRow) {
@@ -108,12 +165,35 @@ int SqliteConnection::Run(const QString& text, const SqliteParams& params, const
             }
         }
     }
-    return static_cast<int>(sqlite3_total_changes64(m_db) - changesBefore);
+    const int changes = static_cast<int>(sqlite3_total_changes64(m_db) - changesBefore);
+    if (keep && !prepared.empty() && !m_cache.contains(text)) {
+        finalize.dismiss();
+        Keep(text, std::move(prepared));
+    }
+    return changes;
 }
 
-void SqliteConnection::Exec(const QString& text)
+void SqliteConnection::Keep(const QString& text, std::vector<sqlite3_stmt*> statements)
 {
-    Run(text, SqliteParams());
+    if (m_cache.size() >= StatementCacheTexts) {
+        auto oldest = m_cache.end();
+        for (auto it = m_cache.begin(); it != m_cache.end(); ++it) {
+            if (!it->second.running && (oldest == m_cache.end() || it->second.lastRun < oldest->second.lastRun)) {
+                oldest = it;
+            }
+        }
+        if (oldest == m_cache.end()) {
+            for (sqlite3_stmt* raw : statements) {
+                sqlite3_finalize(raw);
+            }
+            return;
+        }
+        for (sqlite3_stmt* raw : oldest->second.statements) {
+            sqlite3_finalize(raw);
+        }
+        m_cache.erase(oldest);
+    }
+    m_cache.emplace(text, CachedText { .statements = std::move(statements), .lastRun = ++m_runs, .running = false });
 }
 
 qint64 SqliteConnection::LastInsertRowId() const
@@ -128,7 +208,21 @@ bool SqliteConnection::InTransaction() const
 
 bool SqliteConnection::HasLiveStatements() const
 {
-    return sqlite3_next_stmt(m_db, nullptr) != nullptr;
+    std::size_t kept = 0;
+    for (const auto& [text, cached] : m_cache) {
+        if (cached.running) {
+            return true;
+        }
+        kept += cached.statements.size();
+    }
+    std::size_t all = 0;
+    for (sqlite3_stmt* raw = sqlite3_next_stmt(m_db, nullptr); raw != nullptr; raw = sqlite3_next_stmt(m_db, raw)) {
+        if (sqlite3_stmt_busy(raw) != 0) {
+            return true;
+        }
+        ++all;
+    }
+    return all > kept;
 }
 
 bool SqliteConnection::IsReadOnly() const

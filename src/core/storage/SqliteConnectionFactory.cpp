@@ -66,8 +66,12 @@ PooledConnection SqliteConnectionFactory::Open(bool checkpointOnClose) const
         // Set before the first statement: even the pragmas read a damaged file's header, and closing
         // after that would otherwise delete side files it could not make sense of.
         connection->SetCheckpointOnClose(checkpointOnClose);
-        // Both hold per connection; cascading deletes need foreign keys on.
-        connection->Exec(QStringLiteral("PRAGMA foreign_keys = ON; PRAGMA synchronous = NORMAL;"));
+        // Both hold per connection, so a pooled connection keeps them: they are set when it is new.
+        // Cascading deletes need foreign keys on.
+        if (!connection->IsSetUp()) {
+            connection->Exec(QStringLiteral("PRAGMA foreign_keys = ON; PRAGMA synchronous = NORMAL;"));
+            connection->MarkSetUp();
+        }
     } catch (...) {
         connection.Discard();
         throw;

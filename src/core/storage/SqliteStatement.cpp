@@ -24,9 +24,10 @@ void check(sqlite3* db, int rc)
 }
 } // namespace
 
-SqliteStatement::SqliteStatement(sqlite3* db, sqlite3_stmt* statement)
+SqliteStatement::SqliteStatement(sqlite3* db, sqlite3_stmt* statement, Ownership ownership)
     : m_db(db)
     , m_statement(statement)
+    , m_ownership(ownership)
 {
 }
 
@@ -38,6 +39,7 @@ SqliteStatement::~SqliteStatement()
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
     : m_db(std::exchange(other.m_db, nullptr))
     , m_statement(std::exchange(other.m_statement, nullptr))
+    , m_ownership(other.m_ownership)
 {
 }
 
@@ -47,16 +49,23 @@ SqliteStatement& SqliteStatement::operator=(SqliteStatement&& other) noexcept
         Finalize();
         m_db = std::exchange(other.m_db, nullptr);
         m_statement = std::exchange(other.m_statement, nullptr);
+        m_ownership = other.m_ownership;
     }
     return *this;
 }
 
 void SqliteStatement::Finalize() noexcept
 {
-    if (m_statement != nullptr) {
-        sqlite3_finalize(m_statement);
-        m_statement = nullptr;
+    if (m_statement == nullptr) {
+        return;
     }
+    if (m_ownership == Ownership::Borrowed) {
+        sqlite3_reset(m_statement);
+        sqlite3_clear_bindings(m_statement);
+    } else {
+        sqlite3_finalize(m_statement);
+    }
+    m_statement = nullptr;
 }
 
 void SqliteStatement::Bind(const SqliteParams& params)

@@ -11,9 +11,14 @@ class SqliteParams;
 
 // One prepared statement, finalized on destruction. Made by SqliteConnection::Prepare. While a row is
 // current (Step returned true) the column readers give its values; column indexes start at 0.
+//
+// A borrowed statement belongs to its connection's statement cache: destruction resets it and clears
+// its bindings instead, so the connection can run it again.
 class SqliteStatement {
 public:
-    SqliteStatement(sqlite3* db, sqlite3_stmt* statement);
+    enum class Ownership { Owned, Borrowed };
+
+    SqliteStatement(sqlite3* db, sqlite3_stmt* statement, Ownership ownership = Ownership::Owned);
     ~SqliteStatement();
     SqliteStatement(SqliteStatement&& other) noexcept;
     SqliteStatement& operator=(SqliteStatement&& other) noexcept;
@@ -42,6 +47,7 @@ private:
 
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_statement = nullptr;
+    Ownership m_ownership = Ownership::Owned;
 };
 
 } // namespace qv

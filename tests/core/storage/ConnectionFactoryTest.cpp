@@ -164,22 +164,40 @@ TEST_F(ConnectionFactory, CopyReplacesStaleSideFilesAndDeleteSkipsMissingOnes)
     SqliteConnectionFactory::DeleteDataFiles(Path("target/data.db"));
 }
 
-TEST_F(ConnectionFactory, EveryCheckoutHasForeignKeysAndNormalSync)
+// The pragmas hold per connection: a new connection gets them, a pooled one keeps them without running
+// them again, and a connection opened after the pool was cleared gets them anew.
+TEST_F(ConnectionFactory, EveryConnectionGetsForeignKeysAndNormalSyncOnce)
 {
     SqliteConnectionFactory factory(DbPath());
-    for (int round = 0; round < 2; ++round) {
-        PooledConnection connection = factory.Open();
-        // Undone on purpose: the next checkout must set them again, whether pooled or not.
+    const auto expectPragmas = [](SqliteConnection& connection) {
         int foreignKeys = -1;
         int synchronous = -1;
-        connection->Run(QStringLiteral("PRAGMA foreign_keys;"), SqliteParams(),
+        connection.Run(QStringLiteral("PRAGMA foreign_keys;"), SqliteParams(),
             [&](const SqliteStatement& row) { foreignKeys = row.Int(0); });
-        connection->Run(QStringLiteral("PRAGMA synchronous;"), SqliteParams(),
+        connection.Run(QStringLiteral("PRAGMA synchronous;"), SqliteParams(),
             [&](const SqliteStatement& row) { synchronous = row.Int(0); });
         EXPECT_EQ(foreignKeys, 1);
         EXPECT_EQ(synchronous, 1); // NORMAL
-        connection->Exec(QStringLiteral("PRAGMA foreign_keys = OFF; PRAGMA synchronous = FULL;"));
+    };
+
+    SqliteConnection* first = nullptr;
+    std::uint64_t prepared = 0;
+    {
+        PooledConnection connection = factory.Open();
+        first = &*connection;
+        expectPragmas(*connection);
+        prepared = connection->PreparedCount();
     }
+    {
+        PooledConnection connection = factory.Open();
+        ASSERT_EQ(&*connection, first) << "the pooled connection is reused";
+        EXPECT_EQ(connection->PreparedCount(), prepared) << "a pooled connection does not run the pragmas again";
+        expectPragmas(*connection);
+    }
+    factory.ClearPool();
+    PooledConnection fresh = factory.Open();
+    EXPECT_EQ(fresh->PreparedCount(), 2U) << "a new connection runs the two pragmas";
+    expectPragmas(*fresh);
 }
 
 TEST_F(ConnectionFactory, WriteWaitsAboutASecondForAnotherWriterThenFailsAsBusy)

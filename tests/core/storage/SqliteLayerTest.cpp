@@ -6,6 +6,8 @@
 #include "storage/SqliteTransaction.h"
 
 #include <chrono>
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -162,6 +164,92 @@ TEST_F(SqliteLayer, PoolReusesCleanConnectionsOnly)
         PooledConnection gone = std::move(held);
     }
     EXPECT_EQ(pool->IdleCount(), 0U) << "a connection taken before Clear is closed when it comes back";
+}
+
+TEST_F(SqliteLayer, ARepeatedTextRunsItsKeptStatementsWithFreshBindings)
+{
+    const QString insert = QStringLiteral("INSERT INTO t(name) VALUES ($n);");
+    Db().Run(insert, SqliteParams().Add("$n", "a"));
+    const std::uint64_t prepared = Db().PreparedCount();
+    Db().Run(insert, SqliteParams().Add("$n", "b"));
+    EXPECT_EQ(Db().PreparedCount(), prepared) << "the text is parsed once";
+
+    EXPECT_THROW(Db().Run(insert, SqliteParams()), std::invalid_argument)
+        << "a kept statement keeps no binding from its last run";
+    EXPECT_THROW(Db().Run(insert, SqliteParams().Add("$n", "a")), SqliteError) << "the name is unique";
+    Db().Run(insert, SqliteParams().Add("$n", "c"));
+    EXPECT_EQ(Db().PreparedCount(), prepared) << "a failed run leaves the kept statement usable";
+    EXPECT_EQ(Names(), (std::vector<QString> { "a", "b", "c" }));
+    EXPECT_FALSE(Db().HasLiveStatements()) << "kept statements are no half-finished work";
+}
+
+TEST_F(SqliteLayer, AKeptStatementFollowsASchemaChangeOfAnotherConnection)
+{
+    const QString select = QStringLiteral("SELECT * FROM t ORDER BY id;");
+    Db().Run(QStringLiteral("INSERT INTO t(name) VALUES ('old');"), SqliteParams());
+    int columns = 0;
+    QString name;
+    const auto read = [&](const SqliteStatement& row) {
+        columns = row.ColumnCount();
+        name = row.Text(1);
+    };
+    Db().Run(select, SqliteParams(), read);
+    EXPECT_EQ(columns, 2);
+
+    SqliteConnection other(DbPath(), 0ms);
+    other.Exec(QStringLiteral("DROP TABLE t; CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT, extra INTEGER);"
+                              "INSERT INTO t(name, extra) VALUES ('new', 1);"));
+    Db().Run(select, SqliteParams(), read);
+    EXPECT_EQ(columns, 3);
+    EXPECT_EQ(name, QStringLiteral("new"));
+}
+
+TEST_F(SqliteLayer, ATextRunFromItsOwnRowsAndAFullCacheStayCorrect)
+{
+    for (const char* name : { "a", "b" }) {
+        Db().Run(QStringLiteral("INSERT INTO t(name) VALUES ($n);"), SqliteParams().Add("$n", name));
+    }
+    // The same text again from inside its own rows: prepared afresh, both runs see every row.
+    const QString select = QStringLiteral("SELECT name FROM t ORDER BY id;");
+    std::vector<QString> outer;
+    int inner = 0;
+    Db().Run(select, SqliteParams(), [&](const SqliteStatement& row) {
+        outer.push_back(row.Text(0));
+        Db().Run(select, SqliteParams(), [&](const SqliteStatement&) { ++inner; });
+    });
+    EXPECT_EQ(outer, (std::vector<QString> { "a", "b" }));
+    EXPECT_EQ(inner, 4);
+
+    // More texts than the cache holds: the oldest are dropped, and every text still answers.
+    const auto count = [&](int n) {
+        qint64 value = -1;
+        Db().Run(QStringLiteral("SELECT count(*) + %1 FROM t;").arg(n), SqliteParams(),
+            [&](const SqliteStatement& row) { value = row.Int64(0); });
+        return value;
+    };
+    for (int n = 0; n < int(SqliteConnection::StatementCacheTexts) * 2; ++n) {
+        ASSERT_EQ(count(n), n + 2);
+    }
+    EXPECT_EQ(Db().CachedTextCount(), SqliteConnection::StatementCacheTexts);
+    EXPECT_EQ(count(0), 2);
+    EXPECT_FALSE(Db().HasLiveStatements());
+}
+
+TEST_F(SqliteLayer, PoolKeepsAConnectionWithKeptStatementsButNotOneWithAStatementStillHeld)
+{
+    auto pool = std::make_shared<SqliteConnectionPool>(DbPath(), 0ms);
+    {
+        PooledConnection connection = pool->Take();
+        connection->Run(QStringLiteral("SELECT count(*) FROM t;"), SqliteParams());
+    }
+    EXPECT_EQ(pool->IdleCount(), 1U) << "statements the connection keeps for itself do not hold it back";
+
+    std::optional<SqliteStatement> held;
+    {
+        PooledConnection connection = pool->Take();
+        held.emplace(connection->Prepare(QStringLiteral("SELECT 1;")));
+    }
+    EXPECT_EQ(pool->IdleCount(), 0U) << "a statement its caller still holds is closed with the connection";
 }
 
 } // namespace
