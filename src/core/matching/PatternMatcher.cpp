@@ -5,6 +5,7 @@
 #include "matching/KnownSites.h"
 #include "matching/RegexCache.h"
 #include "matching/TextCompare.h"
+#include "matching/TimedOutSearches.h"
 
 #include <QStringList>
 #include <optional>
@@ -17,7 +18,18 @@ namespace {
 bool titleRegexMatches(const QString& pattern, const QString& title)
 {
     const std::shared_ptr<const CompiledRegex> regex = PatternMatcher::TitleRegexCache().Get(pattern);
-    return regex && regex->SearchWithin(title, PatternMatcher::RegexTimeout) == CompiledRegex::Outcome::Match;
+    if (!regex) {
+        return false;
+    }
+    TimedOutSearches& timedOut = PatternMatcher::TitleRegexTimeouts();
+    if (timedOut.Contains(pattern, title)) {
+        return false;
+    }
+    const CompiledRegex::Outcome outcome = regex->SearchWithin(title, PatternMatcher::RegexTimeout);
+    if (outcome == CompiledRegex::Outcome::Aborted) {
+        timedOut.Add(pattern, title);
+    }
+    return outcome == CompiledRegex::Outcome::Match;
 }
 
 // What website matching needs to know of a title. Every website member of every rule asks about the
@@ -67,6 +79,12 @@ RegexCache& PatternMatcher::TitleRegexCache()
 {
     static RegexCache cache;
     return cache;
+}
+
+TimedOutSearches& PatternMatcher::TitleRegexTimeouts()
+{
+    static TimedOutSearches searches;
+    return searches;
 }
 
 bool PatternMatcher::IsMatch(MatchType type, const QString& pattern, const QString& app, const QString& title)

@@ -8,20 +8,22 @@
 namespace qv {
 
 class RegexCache;
+class TimedOutSearches;
 
 // Decides whether a match type and a user-typed pattern (of a rule member, an exclusion or a starter
 // rule) match a sample's app (process file name) and window title. Every comparison is ordinal and
 // ignores letter case. All operations are static and may be called from any thread at once.
 class PatternMatcher {
 public:
-    // A title search that runs longer than this counts as no match (and is tried again next sample).
+    // A title search that runs longer than this counts as no match; the same pattern is not searched
+    // again on the same title while TitleRegexTimeouts remembers the pair.
     static constexpr std::chrono::milliseconds RegexTimeout { 50 };
 
     // Whether the pattern matches. A blank pattern matches nothing; the pattern is trimmed first.
     // AppExact / AppContains: the app equals / contains the pattern. TitleContains: the title contains
     // it. TitleRegex: the pattern searches the title (anywhere unless it anchors itself); an invalid
-    // pattern or a search past RegexTimeout is no match, never an error. Website: only for a browser
-    // app, WebsiteMatches.
+    // pattern or a search past RegexTimeout is no match, never an error (and the pair is then answered
+    // at once while remembered). Website: only for a browser app, WebsiteMatches.
     static bool IsMatch(MatchType type, const QString& pattern, const QString& app, const QString& title);
 
     // Whether the browser title shows the site that the website pattern stands for (or a subdomain of
@@ -42,6 +44,8 @@ public:
 
     // The cache of compiled title patterns shared by every caller.
     static RegexCache& TitleRegexCache();
+    // The pattern and title pairs whose search ran into RegexTimeout, shared by every caller.
+    static TimedOutSearches& TitleRegexTimeouts();
 };
 
 } // namespace qv

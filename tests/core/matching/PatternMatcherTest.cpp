@@ -2,6 +2,7 @@
 
 #include "core/common/QtPrinters.h"
 #include "matching/RegexCache.h"
+#include "matching/TimedOutSearches.h"
 
 #include <atomic>
 #include <chrono>
@@ -137,6 +138,45 @@ TEST(PatternMatcherIsMatch, CatastrophicRegexGivesUpAsNoMatch)
     }
     // The same expression still matches a title it can settle quickly.
     EXPECT_TRUE(PatternMatcher::IsMatch(MatchType::TitleRegex, str(u"^(?:(a+)+$|a+!)"), str(u"x.exe"), str(u"aaa!")));
+}
+
+// A search that ran into the time limit is not run again for the same pattern and title; another title,
+// or the pattern as edited, is searched again.
+TEST(PatternMatcherIsMatch, ARunawaySearchCostsOncePerTitle)
+{
+    const TimedOutSearches& timedOut = PatternMatcher::TitleRegexTimeouts();
+    const QString pattern = str(u"(x+)+$");
+    const QString title = QString(40, u'x') + u'!';
+    const auto searchesAfter = [&](const QString& p, const QString& t) {
+        const std::uint64_t before = timedOut.Added();
+        EXPECT_FALSE(PatternMatcher::IsMatch(MatchType::TitleRegex, p, str(u"x.exe"), t));
+        return timedOut.Added() - before;
+    };
+    EXPECT_EQ(searchesAfter(pattern, title), 1u) << "the first search runs into the limit";
+    EXPECT_EQ(searchesAfter(pattern, title), 0u) << "the same pair is answered at once";
+    EXPECT_EQ(searchesAfter(str(u" (x+)+$ "), title), 0u) << "the pattern is trimmed before it is remembered";
+    EXPECT_EQ(searchesAfter(pattern, QString(41, u'x') + u'!'), 1u) << "a new title is searched";
+    EXPECT_EQ(searchesAfter(str(u"(x+)+\\b$"), title), 1u) << "an edited pattern is searched";
+    // A quick answer for another title is never taken from the list.
+    EXPECT_TRUE(PatternMatcher::IsMatch(MatchType::TitleRegex, pattern, str(u"x.exe"), str(u"xxx")));
+}
+
+TEST(TimedOutSearchesTest, RemembersTheLastPairsByExactText)
+{
+    TimedOutSearches searches;
+    EXPECT_FALSE(searches.Contains(str(u"p"), str(u"t")));
+    searches.Add(str(u"p"), str(u"t"));
+    searches.Add(str(u"p"), str(u"t"));
+    EXPECT_TRUE(searches.Contains(str(u"p"), str(u"t")));
+    EXPECT_FALSE(searches.Contains(str(u"P"), str(u"t")));
+    EXPECT_FALSE(searches.Contains(str(u"p"), str(u"T")));
+    EXPECT_EQ(searches.Size(), 1u);
+    for (std::size_t i = 0; i < TimedOutSearches::Capacity; ++i) {
+        searches.Add(str(u"p"), QString::number(i));
+    }
+    EXPECT_EQ(searches.Size(), TimedOutSearches::Capacity);
+    EXPECT_FALSE(searches.Contains(str(u"p"), str(u"t"))) << "the oldest pair made room";
+    EXPECT_TRUE(searches.Contains(str(u"p"), str(u"0")));
 }
 
 TEST(PatternMatcherIsMatch, WebsitePatternsOnlyForBrowsers)
