@@ -52,6 +52,26 @@ namespace qv {
 
 namespace {
 
+// The usage screens over the usage history and the engines: the home page with its dashboard, the
+// computer-usage report with today's two live figures, and the history of alerts.
+void BuildUsagePages(ServiceContainer& c, ServiceContainer::Built& s)
+{
+    const IClock& clock = *c.Clock;
+    s.UsageQuery = std::make_unique<ComputerUsageQuery>(*s.History);
+    s.Sessions = std::make_unique<SessionQuery>(*c.Events, *c.Guards, clock);
+    s.Upcoming = std::make_unique<UpcomingQuery>(*s.Engine, *s.ContinuousUse, *s.DailyTarget);
+    s.ScreenTimeToday = std::make_unique<ScreenTimeTodayViewModel>(*s.UsageQuery, *s.History, *s.DailyTarget);
+    s.CurrentSession = std::make_unique<CurrentSessionViewModel>(*s.Sessions, *s.ContinuousUse, s.Messages.get());
+    s.UsagePage = std::make_unique<ComputerUsagePageViewModel>(*s.UsageQuery, *s.ScreenTimeToday, *s.CurrentSession);
+    s.Dashboard = std::make_unique<DashboardViewModel>(
+        *c.Guards, *s.Settings, *s.Messages, *s.Upcoming, *s.ContinuousUse, clock);
+    s.HomePage = std::make_unique<HomePageViewModel>(*s.Messages, nullptr, *s.Dashboard);
+    s.HistoryPage = std::make_unique<HistoryPageViewModel>(*c.Alerts, clock);
+    s.Pages.Add(NavigationPages::Page::Home, s.HomePage.get());
+    s.Pages.Add(NavigationPages::Page::ComputerUsage, s.UsagePage.get());
+    s.Pages.Add(NavigationPages::Page::History, s.HistoryPage.get());
+}
+
 // The main window's view model over the pages that the program has, with the settings service, the
 // pause through the guard actions, and the live clock.
 void BuildMainWindow(ServiceContainer::Built& s)
@@ -254,6 +274,7 @@ std::unique_ptr<ServiceContainer> CompositionRoot::Build(const CommandLineOption
     s.AlarmAlerts = std::make_unique<AlarmCoordinator>(
         *s.Alarms, s.Host->SampleHandlers(), *s.Engine, *s.Settings, *s.Presenter, *s.AlertHistory);
 
+    BuildUsagePages(*c, s);
     BuildMainWindow(s);
     return c;
 }

@@ -46,6 +46,15 @@
 #include "viewmodels/IUiDispatcher.h"
 #include "viewmodels/MainWindowViewModel.h"
 #include "viewmodels/NavigationPages.h"
+#include "reporting/ComputerUsageQuery.h"
+#include "reporting/SessionQuery.h"
+#include "upcoming/UpcomingQuery.h"
+#include "viewmodels/usage/ComputerUsagePageViewModel.h"
+#include "viewmodels/usage/CurrentSessionViewModel.h"
+#include "viewmodels/usage/DashboardViewModel.h"
+#include "viewmodels/usage/HistoryPageViewModel.h"
+#include "viewmodels/usage/HomePageViewModel.h"
+#include "viewmodels/usage/ScreenTimeTodayViewModel.h"
 
 namespace qv {
 
@@ -97,6 +106,17 @@ struct ServiceContainer::Built {
     std::unique_ptr<ContinuousUseCoordinator> ContinuousUseAlerts;
     std::unique_ptr<DailyUsageTargetCoordinator> DailyTargetAlerts;
     std::unique_ptr<AlarmCoordinator> AlarmAlerts;
+
+    // The usage screens: the report queries and the page view models, kept for the whole run.
+    std::unique_ptr<ComputerUsageQuery> UsageQuery;
+    std::unique_ptr<SessionQuery> Sessions;
+    std::unique_ptr<UpcomingQuery> Upcoming;
+    std::unique_ptr<ScreenTimeTodayViewModel> ScreenTimeToday;
+    std::unique_ptr<CurrentSessionViewModel> CurrentSession;
+    std::unique_ptr<ComputerUsagePageViewModel> UsagePage;
+    std::unique_ptr<DashboardViewModel> Dashboard;
+    std::unique_ptr<HomePageViewModel> HomePage;
+    std::unique_ptr<HistoryPageViewModel> HistoryPage;
 
     // The main window's state, kept for the run while windows come and go. Each page view model is
     // built above and added to Pages before the main window's view model is made; a page that the
