@@ -102,9 +102,16 @@ void App::Start()
 {
     // 2. The services.
     try {
-        m_services = CompositionRoot::Build(m_options, CompositionRoot::Host { .RequestShutdown = [this] {
-            QMetaObject::invokeMethod(this, LastResort::UiJob([this] { ShutDown(); }), Qt::QueuedConnection);
-        } });
+        m_services = CompositionRoot::Build(m_options,
+            CompositionRoot::Host {
+                .RequestShutdown =
+                    [this] {
+                        QMetaObject::invokeMethod(
+                            this, LastResort::UiJob([this] { ShutDown(); }), Qt::QueuedConnection);
+                    },
+                .MainWindow = [this]() -> QQuickWindow* {
+                    return m_mainWindow && m_mainWindow->isVisible() ? m_mainWindow.data() : nullptr;
+                } });
     } catch (...) {
         Log::Error(QStringLiteral("startup failed"), std::current_exception());
         throw;

@@ -1,6 +1,6 @@
 #include "CompositionRoot.h"
 
-#include "InterimServices.h"
+#include "DialogWindows.h"
 #include "NoOpAutostart.h"
 #include "QmlEngineHost.h"
 #include "ServiceContainerBuilt.h"
@@ -186,7 +186,8 @@ std::unique_ptr<ServiceContainer> CompositionRoot::Build(const CommandLineOption
     s.Qml = std::make_unique<QmlEngineHost>();
     QmlEngineHost* qml = s.Qml.get();
     s.Toasts = std::make_unique<ToastService>([qml]() -> QQmlEngine& { return qml->Engine(); }, *s.NotificationSound);
-    s.Windows = std::make_unique<InterimWindowService>();
+    s.Windows = std::make_unique<DialogWindows>(db,
+        DialogWindows::Host { .Engine = [qml]() -> QQmlEngine& { return qml->Engine(); }, .Owner = host.MainWindow });
     s.Settings = std::make_unique<AppSettingsService>(
         db, *s.Tracker, *s.Engine, *s.ContinuousUse, *s.DailyTarget, *s.Alarms, *s.Quiet, *s.Messages);
     IWindowService* windows = s.Windows.get();

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+class QQuickWindow;
+
 namespace qv {
 
 class IAutostart;
@@ -21,6 +23,8 @@ public:
     struct Host {
         // Asks the application to shut down as after a quit (queued; any thread).
         std::function<void()> RequestShutdown;
+        // The main window while it is open and visible, else null.
+        std::function<QQuickWindow*()> MainWindow;
     };
 
     // Throws when a replay's trace cannot be loaded or the database cannot be initialised.

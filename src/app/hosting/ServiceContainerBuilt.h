@@ -78,7 +78,7 @@ struct ServiceContainer::Built {
     bool AutostartIsNoOp = false;
     std::unique_ptr<QmlEngineHost> Qml;
     std::unique_ptr<IToastService> Toasts;
-    // The dialogs (stand-in); the prompt windows are opened by Prompts, which hands the dialogs here.
+    // The dialogs; the prompt windows are opened by Prompts, which hands the dialogs here.
     std::unique_ptr<IWindowService> Windows;
     std::unique_ptr<IAppSettingsService> Settings;
     std::unique_ptr<SettingsLockService> Lock;

@@ -25,6 +25,20 @@ using namespace qv::test;
 
 namespace {
 
+// The visible dialog window with that title, after letting the event loop show it; null when none.
+QQuickWindow* OpenDialog(const QString& title)
+{
+    for (int round = 0; round < 50; ++round) {
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (window->isVisible() && window->title() == title) {
+                return qobject_cast<QQuickWindow*>(window);
+            }
+        }
+        QCoreApplication::processEvents();
+    }
+    return nullptr;
+}
+
 class AppTest : public HostingFixture {
 protected:
     void TearDown() override
@@ -207,8 +221,12 @@ TEST_F(AppTest, TheTrayFollowsTheSettingsServiceAndTheSettingsLock)
     EXPECT_EQ(pause->text(), QStringLiteral("Pause all for 30 min…"));
     EXPECT_FALSE(lock->isVisible());
 
-    // Unlocking takes the confession dialog; the window service's stand-in never confirms it.
+    // Unlocking takes the confession dialog; closed without going through it, nothing changes.
     QFuture<bool> unlocked = app.Services().Lock().UnlockAsync();
+    QQuickWindow* confession = OpenDialog(QStringLiteral("Are you sure?"));
+    ASSERT_NE(confession, nullptr);
+    EXPECT_FALSE(unlocked.isFinished()) << "the answer waits for the dialog";
+    confession->close();
     for (int round = 0; round < 100 && !unlocked.isFinished(); ++round) {
         QCoreApplication::processEvents();
     }
@@ -262,7 +280,16 @@ TEST_F(AppTest, QuittingWithProtectionActiveWaitsForTheConfession)
     App& app = Start(options);
     app.Services().Database->Execute(QStringLiteral("UPDATE guard_group SET enabled = 1;"));
     app.Services().Engine().Load(true);
-    app.QuitAsync(); // the stand-in confession answers "not confirmed"
+    app.QuitAsync();
+    QQuickWindow* confession = OpenDialog(QStringLiteral("Are you sure?"));
+    ASSERT_NE(confession, nullptr);
+    EXPECT_EQ(confession->findChild<QObject*>(QStringLiteral("Heading"))->property("text").toString(),
+        QStringLiteral("Quit Quintavel?"));
+    EXPECT_TRUE(app.IsQuitting()) << "waiting for the confession";
+    confession->close(); // not confirmed
+    for (int round = 0; round < 100 && app.IsQuitting(); ++round) {
+        QCoreApplication::processEvents();
+    }
     EXPECT_FALSE(app.IsQuitting());
     EXPECT_FALSE(QCoreApplication::closingDown());
 }

@@ -1,0 +1,51 @@
+#include "BlockConfirmDialogViewModel.h"
+
+#include "RelayCommand.h"
+
+namespace qv {
+
+BlockConfirmDialogViewModel::BlockConfirmDialogViewModel(int minutes, QObject* parent)
+    : BlockConfirmDialogViewModel(QStringLiteral("Block everything now?"),
+          QStringLiteral("A full-screen block covers everything for ") + QString::number(minutes)
+              + QStringLiteral(" minutes. Only the ways out you picked can end it early."),
+          QStringLiteral("Block ") + QString::number(minutes) + QStringLiteral(" min"), parent)
+{
+}
+
+BlockConfirmDialogViewModel::BlockConfirmDialogViewModel(
+    QString title, QString body, QString confirmText, QObject* parent)
+    : ViewModelBase(parent)
+    , m_title(std::move(title))
+    , m_body(std::move(body))
+    , m_confirmText(std::move(confirmText))
+{
+}
+
+ICommand* BlockConfirmDialogViewModel::confirmCommand()
+{
+    if (m_confirm == nullptr) {
+        m_confirm = new RelayCommand(
+            QStringLiteral("confirmation failed"), [this](const QVariant&) { Confirm(); }, {}, this);
+    }
+    return m_confirm;
+}
+
+ICommand* BlockConfirmDialogViewModel::cancelCommand()
+{
+    if (m_cancel == nullptr) {
+        m_cancel = new RelayCommand(
+            QStringLiteral("confirmation cancel failed"), [this](const QVariant&) { Cancel(); }, {}, this);
+    }
+    return m_cancel;
+}
+
+void BlockConfirmDialogViewModel::Answer(bool confirmed)
+{
+    if (m_result) {
+        return;
+    }
+    m_result = confirmed;
+    emit answered(confirmed);
+}
+
+} // namespace qv

@@ -1,0 +1,237 @@
+#include "hosting/DialogWindows.h"
+#include "storage/AppDatabase.h"
+#include "storage/SettingKeys.h"
+#include "theme/QmlModule.h"
+#include "theme/Theme.h"
+#include "viewmodels/BlockConfirmDialogViewModel.h"
+#include "viewmodels/ConfessionDialogViewModel.h"
+#include "viewmodels/ICommand.h"
+#include "viewmodels/SupportPromptViewModel.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace qv::test {
+namespace {
+
+// Warnings and errors raised while a dialog test runs; each test expects none.
+QStringList& Warnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+
+void CollectWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    fprintf(stderr, "%s\n", qPrintable(message));
+    // The offscreen platform cannot raise windows or pass size hints on; that is no fault of a view.
+    if (type != QtDebugMsg && type != QtInfoMsg && !message.startsWith(QLatin1String("QStandardPaths:"))
+        && !message.startsWith(QLatin1String("This plugin does not support "))) {
+        Warnings().append(message);
+    }
+}
+
+// The dialogs as the program builds them, offscreen, on the run's QML engine.
+class DialogsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "ui_tests";
+        static char* argv[] = { name, nullptr };
+        if (QCoreApplication::instance() == nullptr) {
+            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+            new QGuiApplication(argc, argv); // lives for the whole test program
+        }
+    }
+
+    void SetUp() override
+    {
+        Warnings().clear();
+        m_previous = qInstallMessageHandler(CollectWarning);
+        QmlModule::Prepare(m_engine);
+    }
+
+    void TearDown() override
+    {
+        m_windows.clear();
+        Theme::instance()->setRequestedVariant(Theme::Default);
+        qInstallMessageHandler(m_previous);
+        EXPECT_TRUE(Warnings().isEmpty()) << Warnings().join(QLatin1Char('\n')).toStdString();
+    }
+
+    // The dialog's window on the view model (which it then owns), shown and exposed.
+    QQuickWindow* Show(const char* view, QObject* viewModel)
+    {
+        std::unique_ptr<QQuickWindow> window = DialogWindows::Create(m_engine, view, viewModel);
+        viewModel->setParent(window.get());
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        m_windows.push_back(std::move(window));
+        return m_windows.back().get();
+    }
+
+    template <typename T = QQuickItem> static T* Part(QQuickWindow* window, const char* name)
+    {
+        T* part = window->findChild<T*>(QString::fromLatin1(name));
+        if (part == nullptr) {
+            part = window->contentItem()->findChild<T*>(QString::fromLatin1(name));
+        }
+        EXPECT_NE(part, nullptr) << name;
+        return part;
+    }
+
+    static QString Text(QQuickWindow* window, const char* name)
+    {
+        return Part<QObject>(window, name)->property("text").toString();
+    }
+
+    static void Picture(QQuickWindow* window, const QString& file)
+    {
+        QCoreApplication::processEvents();
+        const QImage picture = window->grabWindow();
+        ASSERT_FALSE(picture.isNull()) << file.toStdString();
+        const QString path = QDir(QStringLiteral(QV_GALLERY_DIR)).filePath(file);
+        EXPECT_TRUE(picture.save(path)) << path.toStdString();
+    }
+
+    QQmlEngine m_engine;
+    std::vector<std::unique_ptr<QQuickWindow>> m_windows;
+    qint64 m_elapsedMs = 0;
+
+private:
+    QtMessageHandler m_previous = nullptr;
+};
+
+TEST_F(DialogsTest, TheConfessionWaitsThenAsksForTheTypedSentence)
+{
+    auto* vm = new ConfessionDialogViewModel(QStringLiteral("Quit Quintavel?"),
+        QStringLiteral("Your rules and limits stop working until you open it again."),
+        QStringLiteral("I am choosing to spend my time differently today."), 60, [this] { return m_elapsedMs; });
+    QQuickWindow* window = Show("ConfessionDialog", vm);
+    EXPECT_EQ(window->title(), QStringLiteral("Are you sure?"));
+    EXPECT_EQ(window->width(), 560);
+    EXPECT_EQ(Text(window, "Heading"), QStringLiteral("Quit Quintavel?"));
+    EXPECT_TRUE(Part(window, "Waiting")->isVisible());
+    EXPECT_FALSE(Part(window, "Prompt")->isVisible()) << "the box is hidden during the wait";
+    EXPECT_FALSE(Part(window, "ContinueButton")->isEnabled());
+    EXPECT_TRUE(Text(window, "Countdown").contains(QStringLiteral("60"))) << Text(window, "Countdown").toStdString();
+
+    m_elapsedMs = 60'000;
+    auto* box = Part(window, "Box");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasActiveFocus(); }, 2000)) << "the box takes the focus after the wait";
+    EXPECT_FALSE(Part(window, "Waiting")->isVisible());
+    EXPECT_TRUE(Part(window, "Prompt")->isVisible());
+    for (const char ch : std::string("i am choosing to spend my time differently today")) {
+        QTest::keyClick(window, ch);
+    }
+    EXPECT_TRUE(Part(window, "ContinueButton")->isEnabled());
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(vm->Result(), true);
+}
+
+TEST_F(DialogsTest, TheBlockConfirmationPutsTheFocusOnCancelAndEscapeAnswersNo)
+{
+    auto* vm = new BlockConfirmDialogViewModel(30);
+    QQuickWindow* window = Show("BlockConfirmDialog", vm);
+    EXPECT_EQ(window->title(), QStringLiteral("Block everything now?"));
+    EXPECT_EQ(Text(window, "Heading"), QStringLiteral("Block everything now?"));
+    EXPECT_TRUE(Text(window, "Body").contains(QStringLiteral("30")));
+    EXPECT_EQ(Text(window, "ConfirmButton"), QStringLiteral("Block 30 min"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Part(window, "CancelButton")->hasActiveFocus(); }, 2000));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_EQ(vm->Result(), false);
+}
+
+TEST_F(DialogsTest, ClosingADialogGivesItsNoAnswer)
+{
+    auto* confirm = new BlockConfirmDialogViewModel(
+        QStringLiteral("Use today's pause?"), QStringLiteral("Every rule stops."), QStringLiteral("Pause"));
+    QQuickWindow* confirmWindow = Show("BlockConfirmDialog", confirm);
+    EXPECT_EQ(confirmWindow->title(), QStringLiteral("Use today's pause?"));
+    EXPECT_EQ(Text(confirmWindow, "ConfirmButton"), QStringLiteral("Pause"));
+    confirmWindow->close();
+    EXPECT_EQ(confirm->Result(), false);
+
+    auto* support = new SupportPromptViewModel;
+    QQuickWindow* supportWindow = Show("SupportPromptWindow", support);
+    EXPECT_EQ(supportWindow->title(), QStringLiteral("Support Quintavel"));
+    supportWindow->close();
+    EXPECT_EQ(support->Result(), SupportPromptAnswer::RemindLater);
+
+    auto* nope = new SupportPromptViewModel;
+    QQuickWindow* nopeWindow = Show("SupportPromptWindow", nope);
+    QMetaObject::invokeMethod(Part<QObject>(nopeWindow, "NopeButton"), "clicked");
+    nopeWindow->close();
+    EXPECT_EQ(nope->Result(), SupportPromptAnswer::Nope);
+}
+
+TEST_F(DialogsTest, TheDialogServiceHandsTheAnswerOnAfterTheClickAndClosesTheDialog)
+{
+    QTemporaryDir folder;
+    AppDatabase database(folder.filePath(QStringLiteral("data.db")));
+    database.Initialize();
+    DialogWindows dialogs(database,
+        DialogWindows::Host { .Engine = [this]() -> QQmlEngine& { return m_engine; }, .Owner = [] { return nullptr; } });
+    EXPECT_EQ(dialogs.LoosenDelaySec(), 60);
+    database.SetSetting(SettingKeys::LoosenDelaySec, QStringLiteral("0"));
+    EXPECT_EQ(dialogs.LoosenDelaySec(), 0);
+    database.SetSetting(SettingKeys::LoosenDelaySec, QStringLiteral("soon"));
+    EXPECT_EQ(dialogs.LoosenDelaySec(), 60);
+
+    std::optional<bool> answer;
+    dialogs.ConfirmBlock(15, [&answer](bool confirmed) { answer = confirmed; });
+    QQuickWindow* shown = nullptr;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible() && window->title() == QStringLiteral("Block everything now?")) {
+            shown = qobject_cast<QQuickWindow*>(window);
+        }
+    }
+    ASSERT_NE(shown, nullptr);
+    QPointer<QQuickWindow> alive(shown);
+    QMetaObject::invokeMethod(Part<QObject>(shown, "ConfirmButton"), "clicked");
+    EXPECT_FALSE(answer.has_value()) << "handed on after the click has been handled";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value() && alive.isNull(); }, 2000));
+    EXPECT_EQ(answer, true);
+}
+
+TEST_F(DialogsTest, PicturesOfTheDialogsInBothThemes)
+{
+    struct Variant {
+        Theme::Variant variant;
+        const char* name;
+    };
+    for (const Variant v : { Variant { Theme::Dark, "dark" }, Variant { Theme::Light, "light" } }) {
+        Theme::instance()->setRequestedVariant(v.variant);
+        m_elapsedMs = 0;
+        auto* waiting = new ConfessionDialogViewModel(QStringLiteral("Quit Quintavel?"),
+            QStringLiteral("Your rules and limits stop working until you open it again."),
+            QStringLiteral("I am choosing to spend my time differently today."), 60, [this] { return m_elapsedMs; });
+        m_elapsedMs = 18'000;
+        waiting->tick();
+        Picture(Show("ConfessionDialog", waiting), QStringLiteral("confession-waiting-%1.png").arg(QLatin1String(v.name)));
+
+        auto* typing = new ConfessionDialogViewModel(QStringLiteral("Unlock settings?"),
+            QStringLiteral("Type the sentence shown to make changes. Settings stay unlocked until you lock them again."),
+            QStringLiteral("I am choosing to spend my time differently today."), 0);
+        typing->setTyped(QStringLiteral("I am choosing to spend"));
+        Picture(Show("ConfessionDialog", typing), QStringLiteral("confession-typing-%1.png").arg(QLatin1String(v.name)));
+
+        Picture(Show("BlockConfirmDialog", new BlockConfirmDialogViewModel(30)),
+            QStringLiteral("block-confirm-%1.png").arg(QLatin1String(v.name)));
+        Picture(Show("SupportPromptWindow", new SupportPromptViewModel),
+            QStringLiteral("support-prompt-%1.png").arg(QLatin1String(v.name)));
+        m_windows.clear();
+    }
+}
+
+} // namespace
+} // namespace qv::test
