@@ -2,6 +2,7 @@
 
 #include "common/IClock.h"
 #include "common/IPlatformProbe.h"
+#include "common/Log.h"
 #include "common/SystemClock.h"
 #include "common/TimeProviderExtensions.h"
 #include "common/WallClock.h"
@@ -60,10 +61,27 @@ ActivitySample ActivityTracker::Record()
 
     m_writer.Record(ts, m_previousTs, app, title, activity, inputIdle);
     m_previousTs = ts;
-    m_rollup->Tick(now, m_writer.OpenStretch());
-    KeepDayInMemory(now);
+    // Upkeep that reads the timeline: a read that keeps failing must not keep every sample from the
+    // rules. Both steps are simply tried again at the next sample.
+    Upkeep(m_rollupFailing, QStringLiteral("rolling up the finished days failed; tried again at every sample"),
+        [&] { m_rollup->Tick(now, m_writer.OpenStretch()); });
+    Upkeep(m_keepDayFailing, QStringLiteral("keeping today's timeline in memory failed; tried again at every sample"),
+        [&] { KeepDayInMemory(now); });
 
     return ActivitySample { .At = now, .Foreground = foreground, .State = activity, .InputIdle = inputIdle };
+}
+
+template <typename Action> void ActivityTracker::Upkeep(bool& failing, const QString& message, Action&& action)
+{
+    try {
+        action();
+        failing = false;
+    } catch (...) {
+        if (!failing) {
+            Log::Error(message, std::current_exception()); // once, until the step succeeds again
+        }
+        failing = true;
+    }
 }
 
 void ActivityTracker::KeepDayInMemory(const QDateTime& now)

@@ -59,6 +59,8 @@ public:
 private:
     ActivitySample Record();
     void KeepDayInMemory(const QDateTime& now);
+    // Runs one step of upkeep; a failure is logged when the step starts failing and then swallowed.
+    template <typename Action> static void Upkeep(bool& failing, const QString& message, Action&& action);
 
     IActivityEventStore& m_events;
     SummaryStore& m_summaries;
@@ -66,11 +68,13 @@ private:
     const IClock& m_clock;
 
     std::mutex m_tickMutex; // held for a whole tick, so ticks never overlap
-    mutable std::mutex m_stateMutex; // guards m_writer, m_rollup, m_previousTs and m_keptDay
+    mutable std::mutex m_stateMutex; // guards m_writer, m_rollup, m_previousTs, m_keptDay and the failing flags
     TimelineWriter m_writer;
     std::unique_ptr<DailyRollupScheduler> m_rollup;
     std::int64_t m_previousTs = 0; // Unix seconds of the previous sample; 0 before the first
     QDate m_keptDay; // the usage day whose events the event store keeps in memory
+    bool m_rollupFailing = false; // the last roll-up failed (and was logged)
+    bool m_keepDayFailing = false; // the last move of the kept day failed (and was logged)
     std::atomic<int> m_idleThresholdSec;
 };
 

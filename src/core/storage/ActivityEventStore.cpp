@@ -1,5 +1,6 @@
 #include "storage/ActivityEventStore.h"
 
+#include "common/Log.h"
 #include "storage/AppDatabase.h"
 #include "storage/SqliteParams.h"
 #include "storage/SqliteStatement.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <unordered_set>
+#include <utility>
 
 namespace qv {
 
@@ -30,14 +32,11 @@ ActivityEventStore::ActivityEventStore(AppDatabase& database)
 {
 }
 
-ActivityEvent ActivityEventStore::ReadRow(const SqliteStatement& row)
+std::optional<ActivityEvent> ActivityEventStore::ReadRow(const SqliteStatement& row)
 {
-    const QString stateText = row.Text(5);
-    const std::optional<ActivityState> state = parseActivityState(stateText);
+    const std::optional<ActivityState> state = parseActivityState(row.Text(5));
     if (!state) {
-        throw std::runtime_error(QString(QStringLiteral("activity_event ") + QString::number(row.Int64(0))
-            + QStringLiteral(" has an unknown activity_state \"") + stateText + QStringLiteral("\""))
-                                     .toStdString());
+        return std::nullopt;
     }
     return ActivityEvent {
         .Id = row.Int64(0),
@@ -297,7 +296,33 @@ std::vector<ActivityEvent> ActivityEventStore::QueryRows(const QString& text, st
     if (value) {
         params.Add("$h", *value);
     }
-    return m_database.Query<ActivityEvent>(text, params, &ActivityEventStore::ReadRow);
+    return ReadRows(text, params);
+}
+
+std::vector<ActivityEvent> ActivityEventStore::ReadRows(
+    const QString& text, const SqliteParams& params, std::size_t* skipped) const
+{
+    std::vector<ActivityEvent> rows;
+    m_database.Query<int>(text, params, [&](const SqliteStatement& row) {
+        if (std::optional<ActivityEvent> event = ReadRow(row)) {
+            rows.push_back(std::move(*event));
+            return 0;
+        }
+        // One row the program cannot make sense of must not stop tracking, blocking or a report: it is
+        // left out of every answer, and said once per run.
+        if (skipped != nullptr) {
+            ++*skipped;
+        }
+        const std::int64_t id = row.Int64(0);
+        const std::lock_guard lock(m_skippedMutex);
+        if (m_skipped.insert(id).second) {
+            Log::Error(QStringLiteral("activity_event ") + QString::number(id)
+                + QStringLiteral(" has an unknown activity_state \"") + row.Text(5)
+                + QStringLiteral("\" and is left out of the timeline"));
+        }
+        return 0;
+    });
+    return rows;
 }
 
 std::vector<std::int64_t> ActivityEventStore::UnsavedLengthIds() const
@@ -395,11 +420,11 @@ std::vector<ActivityEvent> ActivityEventStore::GetOverlapping(std::int64_t start
     for (;;) {
         SqliteParams params;
         params.Add("$start", start).Add("$end", end).Add("$first", start - *longest);
-        std::vector<ActivityEvent> rows = m_database.Query<ActivityEvent>(kColumns
+        std::vector<ActivityEvent> rows = ReadRows(kColumns
                 + QStringLiteral("\nFROM activity_event INDEXED BY ix_activity_event_start\n"
                                  "WHERE start_ts >= $first AND start_ts < $end AND end_ts > $start\n"
                                  "ORDER BY start_ts;"),
-            params, &ActivityEventStore::ReadRow);
+            params);
         AddRowsById(rows, unsavedLengths);
         const std::lock_guard lock(m_mutex);
         if (const std::int64_t now = *KnownLongest(); now > *longest) {
@@ -426,9 +451,8 @@ std::vector<ActivityEvent> ActivityEventStore::GetAfter(std::int64_t id)
             return m_window->After(id);
         }
     }
-    std::vector<ActivityEvent> rows
-        = m_database.Query<ActivityEvent>(kColumns + QStringLiteral(" FROM activity_event WHERE id > $id ORDER BY id;"),
-            SqliteParams().Add("$id", id), &ActivityEventStore::ReadRow);
+    std::vector<ActivityEvent> rows = ReadRows(
+        kColumns + QStringLiteral(" FROM activity_event WHERE id > $id ORDER BY id;"), SqliteParams().Add("$id", id));
     const std::lock_guard lock(m_mutex);
     rows = Patch(std::move(rows), [id](const ActivityEvent& e) { return e.Id > id; });
     std::stable_sort(rows.begin(), rows.end(), ById);
@@ -451,10 +475,15 @@ std::int64_t ActivityEventStore::NewestId()
 
 std::optional<ActivityEvent> ActivityEventStore::GetEdge(bool last)
 {
-    std::vector<ActivityEvent> rows = QueryRows(kColumns
-            + (last ? QStringLiteral(" FROM activity_event ORDER BY start_ts DESC, id DESC LIMIT 1;")
-                    : QStringLiteral(" FROM activity_event ORDER BY start_ts ASC, id ASC LIMIT 1;")),
-        std::nullopt);
+    const QString text = kColumns
+        + (last ? QStringLiteral(" FROM activity_event ORDER BY start_ts DESC, id DESC LIMIT 1 OFFSET $h;")
+                : QStringLiteral(" FROM activity_event ORDER BY start_ts ASC, id ASC LIMIT 1 OFFSET $h;"));
+    // An unreadable row at the edge gives way to the next one.
+    std::vector<ActivityEvent> rows;
+    std::size_t skipped = 0;
+    for (std::int64_t offset = 0; rows.empty() && std::cmp_equal(skipped, offset); ++offset) {
+        rows = ReadRows(text, SqliteParams().Add("$h", offset), &skipped);
+    }
     const std::lock_guard lock(m_mutex);
     rows = Patch(std::move(rows), [](const ActivityEvent&) { return true; });
     if (rows.empty()) {

@@ -9,11 +9,13 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace qv {
 
 class AppDatabase;
+class SqliteParams;
 class SqliteStatement;
 
 // The activity_event rows. The growing stretch is lengthened in memory and written only when the
@@ -41,9 +43,9 @@ public:
     std::optional<ActivityEvent> GetFirst() override;
     std::optional<std::int64_t> GrowingId() override;
 
-    // Reads one row of "id, start_ts, duration_sec, app, title, activity_state". Throws
-    // std::runtime_error for a state that is no ActivityState member.
-    static ActivityEvent ReadRow(const SqliteStatement& row);
+    // Reads one row of "id, start_ts, duration_sec, app, title, activity_state"; none for a state that
+    // is no ActivityState member.
+    static std::optional<ActivityEvent> ReadRow(const SqliteStatement& row);
 
 private:
     using Condition = std::function<bool(const ActivityEvent&)>;
@@ -62,6 +64,10 @@ private:
     // keeps the rows that meet the condition with their in-memory lengths.
     std::vector<ActivityEvent> Patch(std::vector<ActivityEvent> rows, const Condition& condition) const;
     std::vector<ActivityEvent> QueryRows(const QString& text, std::optional<std::int64_t> value) const;
+    // The readable rows of a query of kColumns; an unreadable row is left out and logged once per run,
+    // and counted in *skipped when given.
+    std::vector<ActivityEvent> ReadRows(
+        const QString& text, const SqliteParams& params, std::size_t* skipped = nullptr) const;
     // The ids whose length in memory is not on disk yet (under m_mutex).
     std::vector<std::int64_t> UnsavedLengthIds() const;
     // Adds the disk rows of those ids that the query did not return: a stretch whose final length is
@@ -86,6 +92,8 @@ private:
     // store has written since (raised before each write). This store is the only writer of the rows.
     std::optional<std::int64_t> m_longestOnDisk;
     std::int64_t m_longestWritten = 0;
+    mutable std::mutex m_skippedMutex; // guards m_skipped; may be taken while m_mutex is held
+    mutable std::unordered_set<std::int64_t> m_skipped; // ids of unreadable rows already logged
 };
 
 } // namespace qv

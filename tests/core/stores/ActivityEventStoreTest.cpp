@@ -1,6 +1,7 @@
 #include "storage/ActivityEventStore.h"
 
 #include "StoresFixture.h"
+#include "common/Log.h"
 #include "storage/RecentEvents.h"
 
 #include <QElapsedTimer>
@@ -319,13 +320,32 @@ TEST_F(EventStore, BusyDatabaseIsRetriedOnceTheLockIsReleased)
     EXPECT_EQ(SaveFailures(), 1);
 }
 
-TEST_F(EventStore, AStoredStateThatIsNoMemberFailsTheRead)
+TEST_F(EventStore, ARowWithAStateThatIsNoMemberIsLeftOutOfEveryReadAndLoggedOnce)
 {
+    Log::WriteTo(Path("app.log"));
     RawInsertEvent(ActivityEvent { .Id = 1, .StartTs = T0, .DurationSec = 5 }, QStringLiteral("Sleeping"));
-    RawInsertEvent(ActivityEvent { .Id = 2, .StartTs = T0 + 5, .DurationSec = 5 }, QStringLiteral("2"));
-    EXPECT_THROW(Store().GetAfter(0), std::runtime_error);
-    EXPECT_EQ(Brief(Store().GetAfter(1)), QStringList { "2@5+5" });
-    EXPECT_EQ(Store().GetAfter(1).front().State, ActivityState::Idle) << "a number names a member too";
+    RawInsertEvent(ActivityEvent { .Id = 2, .StartTs = T0 + 5, .DurationSec = 5 });
+    RawInsertEvent(ActivityEvent { .Id = 3, .StartTs = T0 + 10, .DurationSec = 5 }, QStringLiteral("2"));
+    RawInsertEvent(ActivityEvent { .Id = 4, .StartTs = T0 + 15, .DurationSec = 5 }, QStringLiteral(""));
+
+    const QStringList readable { "2@5+5", "3@10+5" };
+    EXPECT_EQ(Brief(Store().GetAfter(0)), readable);
+    EXPECT_EQ(Store().GetAfter(0).back().State, ActivityState::Idle) << "a number names a member too";
+    EXPECT_EQ(Brief(Store().GetOverlapping(T0 - 10, T0 + 100)), readable);
+    EXPECT_EQ(Brief(Store().GetFirst()), QStringList { "2@5+5" }) << "an unreadable edge gives way to the next row";
+    EXPECT_EQ(Brief(Store().GetLast()), QStringList { "3@10+5" });
+    Store().KeepInMemoryFrom(T0);
+    EXPECT_EQ(Brief(Store().GetOverlapping(T0, T0 + 100)), readable);
+
+    RawRun(QStringLiteral("DELETE FROM activity_event WHERE id IN (2, 3);"));
+    EXPECT_EQ(Store().GetFirst(), std::nullopt) << "nothing but unreadable rows";
+    EXPECT_EQ(Store().GetLast(), std::nullopt);
+
+    const QByteArray log = ReadFile(Path("app.log"));
+    Log::WriteTo(QString());
+    EXPECT_EQ(log.count("ERROR activity_event 1 has an unknown activity_state \"Sleeping\""), 1) << log.toStdString();
+    EXPECT_EQ(log.count("ERROR activity_event 4 has an unknown activity_state \"\""), 1) << log.toStdString();
+    EXPECT_EQ(log.count("ERROR "), 2) << log.toStdString();
 }
 
 TEST(RecentEventsTest, KeepsStartOrderAndRaisesTheFloorWhenAdvancing)

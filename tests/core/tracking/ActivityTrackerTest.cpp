@@ -258,6 +258,24 @@ TEST_F(ActivityTrackerTest, AFailingTickLeavesTheStretchOpenAndTheLocksFree)
     EXPECT_EQ(Timeline().front().DurationSec, 12) << "the failed sample is no gap";
 }
 
+TEST_F(ActivityTrackerTest, AnUnreadableRowInTodaysTimelineIsLeftOutAndTrackingGoesOn)
+{
+    const std::int64_t t0 = m_clock->GetUtcNow().toSecsSinceEpoch();
+    m_database->Execute(QStringLiteral("INSERT INTO activity_event(id, start_ts, duration_sec, app, activity_state) "
+                                       "VALUES (1, $s, 60, 'a.exe', 'Active'), (2, $s + 60, 60, 'b.exe', 'Sleeping');"),
+        SqliteParams().Add("$s", t0 - 3600));
+    int sampled = 0;
+    Tracker().Sampled.subscribe([&](const ActivitySample&) { ++sampled; });
+    SampleAt(t0, Window("notepad.exe", "a.txt"));
+    SampleAt(t0 + 4, Window("notepad.exe", "a.txt"));
+    EXPECT_EQ(sampled, 2);
+    const std::vector<ActivityEvent> timeline = Timeline();
+    ASSERT_EQ(timeline.size(), 2U);
+    EXPECT_EQ(timeline[0].App, QStringLiteral("a.exe"));
+    EXPECT_EQ(timeline[1].App, QStringLiteral("notepad.exe"));
+    EXPECT_EQ(timeline[1].Id, 3) << "ids continue after the unreadable row";
+}
+
 TEST_F(ActivityTrackerTest, FlushClosesWithTheLastComputedDurationAndSummarisesToday)
 {
     Tracker().Flush();

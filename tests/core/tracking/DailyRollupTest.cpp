@@ -1,3 +1,4 @@
+#include "common/Log.h"
 #include "core/tracking/TrackerFixture.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,32 @@ TEST_F(DailyRollupTest, AnActiveStretchAcrossFiveOClockPostponesTheRollUpUntilIt
     SampleAt(start + 1260, Locked());
     SampleAt(start + 1290, Window("notepad.exe", "a.txt"));
     EXPECT_EQ(StoredSummary(monday), (Totals { .Active = 600, .Passive = 777 })) << "rolled up once";
+}
+
+TEST_F(DailyRollupTest, ARollUpWhoseReadKeepsFailingLeavesEverySampleToTheRulesAndCatchesUpOnceItReads)
+{
+    const QDate monday(2024, 3, 11);
+    const std::int64_t start = Secs(Local(2024, 3, 12, 4, 50, 0));
+    m_clock->setUtcNow(QDateTime::fromSecsSinceEpoch(start, Qt::UTC));
+    Samples(start, start + 1200, 30, Window("notepad.exe", "a.txt")); // postponed while the stretch runs
+    Log::WriteTo(Path("app.log"));
+    int sampled = 0;
+    Tracker().Sampled.subscribe([&](const ActivitySample&) { ++sampled; });
+
+    // Monday now lies before today's stretches in memory: its roll-up reads the disk, and that read fails.
+    m_database->Execute(QStringLiteral("ALTER TABLE activity_event RENAME COLUMN activity_state TO unreadable;"));
+    for (const std::int64_t at : { start + 1230, start + 1260, start + 1290 }) {
+        EXPECT_NO_THROW(SampleAt(at, Locked()));
+    }
+    EXPECT_EQ(sampled, 3);
+    EXPECT_EQ(StoredSummary(monday), std::nullopt);
+    const QByteArray log = ReadFile(Path("app.log"));
+    EXPECT_EQ(log.count("ERROR rolling up the finished days failed"), 1) << log.toStdString();
+
+    m_database->Execute(QStringLiteral("ALTER TABLE activity_event RENAME COLUMN unreadable TO activity_state;"));
+    SampleAt(start + 1320, Locked());
+    Log::WriteTo(QString());
+    EXPECT_EQ(StoredSummary(monday), (Totals { .Active = 600 }));
 }
 
 TEST_F(DailyRollupTest, AnIdleStretchAcrossFiveOClockDoesNotPostpone)
