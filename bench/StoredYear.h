@@ -76,6 +76,7 @@ public:
                            "WHERE start_ts >= $first AND start_ts < $to AND end_ts > $from GROUP BY app;")));
     }
 
+    AppDatabase& Database() { return *m_database; }
     ActivityEventStore& Events() { return *m_events; }
     GuardStore& Guards() { return *m_guards; }
     ManualClock& Clock() { return *m_clock; }
