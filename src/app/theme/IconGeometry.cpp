@@ -151,6 +151,10 @@ void AppendArc(QPainterPath& path, double rx, double ry, double rotationDeg, boo
 
     const double theta1 = std::atan2((y1p - cyp) / ry, (x1p - cxp) / rx);
     double delta = std::atan2((-y1p - cyp) / ry, (-x1p - cxp) / rx) - theta1;
+    // Radii so small (or scaled so far) that their squares leave the range of a double give no centre to
+    // draw around.
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(delta))
+        throw std::invalid_argument("path markup: an arc's radii are out of range");
     if (sweep && delta < 0)
         delta += 2 * std::numbers::pi;
     else if (!sweep && delta > 0)

@@ -67,6 +67,18 @@ double readDouble(const json& value)
     return value.get<double>();
 }
 
+// Idle seconds that the replay can turn into 100 ns ticks without overflowing them.
+double readIdleSec(const json& value)
+{
+    const double seconds = readDouble(value);
+    const double ticks = seconds * 10'000'000.0;
+    // 2^63 itself is one past the largest tick count.
+    if (!(ticks >= -0x1p63 && ticks < 0x1p63)) {
+        throwOutOfRange("IdleSec");
+    }
+    return seconds;
+}
+
 bool readBool(const json& value)
 {
     return value.get_ref<const json::boolean_t&>();
@@ -212,7 +224,7 @@ ProbeSnapshot ProbeTrace::ParseSnapshot(const QByteArray& line)
                 snapshot.Foreground = readForeground(member);
             }
         } else if (name == "IdleSec") {
-            snapshot.IdleSec = readDouble(member);
+            snapshot.IdleSec = readIdleSec(member);
         } else if (name == "Locked") {
             snapshot.Locked = readBool(member);
         }

@@ -64,7 +64,8 @@ TEST(IconGeometry, CommandsAndRepeats)
 
 TEST(IconGeometry, RejectsMarkupItCannotRead)
 {
-    for (const char16_t* bad : { u"M1", u"X1,2", u"M1,2 Lfoo", u"1,2", u"M1,2 Z 3,4", u"M1,2 A1,1 0 0" })
+    for (const char16_t* bad :
+        { u"M1", u"X1,2", u"M1,2 Lfoo", u"1,2", u"M1,2 Z 3,4", u"M1,2 A1,1 0 0", u"M0,0 A1e-320,1e-320 0 0 1 10,10" })
         EXPECT_THROW(qv::IconGeometry::Parse(bad), std::invalid_argument) << QString::fromUtf16(bad).toStdString();
     EXPECT_TRUE(qv::IconGeometry::Parse(u"").isEmpty());
 }

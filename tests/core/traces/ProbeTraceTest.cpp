@@ -264,7 +264,11 @@ INSTANTIATE_TEST_SUITE_P(Loader, BrokenTraceTest,
         BrokenTrace { "TextForNumber", kHeader + R"({"Ts":"1"})", nullptr },
         BrokenTrace { "FractionForInteger", kHeader + R"({"Ts":1.5})", nullptr },
         BrokenTrace { "ArrayLine", kHeader + "[1]", nullptr },
-        BrokenTrace { "ProcessIdBeyond32Bits", kHeader + R"({"Foreground":{"ProcessId":4294967296}})", nullptr }),
+        BrokenTrace { "ProcessIdBeyond32Bits", kHeader + R"({"Foreground":{"ProcessId":4294967296}})", nullptr },
+        // Idle times that do not fit the 100 ns ticks of a duration.
+        BrokenTrace { "IdleBeyondTicks", kHeader + R"({"IdleSec":9.3e11})", nullptr },
+        BrokenTrace { "IdleFarBeyondTicks", kHeader + R"({"IdleSec":1e12})", nullptr },
+        BrokenTrace { "IdleBeyondNegativeTicks", kHeader + R"({"IdleSec":-1e12})", nullptr }),
     [](const ::testing::TestParamInfo<BrokenTrace>& info) { return std::string(info.param.name); });
 
 TEST_F(ProbeTraceTest, LoaderSkipsEmptyLinesAndUnknownMembersAndAcceptsAnyLineEnd)
@@ -280,6 +284,12 @@ TEST_F(ProbeTraceTest, LoaderSkipsEmptyLinesAndUnknownMembersAndAcceptsAnyLineEn
     EXPECT_EQ(contents.Snapshots[0], (ProbeSnapshot { .Ts = 5, .IdleSec = 2, .Locked = true }));
     EXPECT_EQ(contents.Snapshots[1],
         (ProbeSnapshot { .Ts = -3, .Foreground = ForegroundInfo { .Title = QStringLiteral("\u00e9") } }));
+}
+
+TEST_F(ProbeTraceTest, TheLongestIdleTimeThatFitsTheTicksReplays)
+{
+    const std::unique_ptr<TraceReplay> replay = TraceReplay::Load(write(kHeader + R"({"IdleSec":9.2e11})"));
+    EXPECT_EQ(replay->GetInputIdleTime().count(), 9'200'000'000'000'000'000);
 }
 
 TEST_F(ProbeTraceTest, HeaderOnlyTraceLoadsButDoesNotReplay)
