@@ -2,6 +2,7 @@
 
 #include "storage/AppDatabase.h"
 #include "storage/SettingKeys.h"
+#include "storage/SettingsTable.h"
 
 #include <algorithm>
 
@@ -14,23 +15,8 @@ int IdleThreshold::Load(AppDatabase& database)
 
 int IdleThreshold::FromText(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    qsizetype digitsFrom = 0;
-    if (!trimmed.isEmpty() && (trimmed.front() == QLatin1Char('+') || trimmed.front() == QLatin1Char('-'))) {
-        digitsFrom = 1;
-    }
-    if (digitsFrom >= trimmed.size()) {
-        return kDefaultSec;
-    }
-    for (qsizetype i = digitsFrom; i < trimmed.size(); ++i) {
-        const char16_t c = trimmed.at(i).unicode();
-        if (c < u'0' || c > u'9') {
-            return kDefaultSec;
-        }
-    }
-    bool ok = false;
-    const int value = trimmed.toInt(&ok); // fails on 32-bit overflow, which is no integer either
-    return ok ? std::max(value, kMinimumSec) : kDefaultSec;
+    // The settings' one integer reader, so that every reader of the setting agrees on the same text.
+    return std::max(SettingsTable::ParseInt(text).value_or(kDefaultSec), kMinimumSec);
 }
 
 } // namespace qv

@@ -3,7 +3,9 @@
 #include "core/storage/StorageFixture.h"
 #include "monitoring/IdleThreshold.h"
 #include "storage/AppDatabase.h"
+#include "storage/SettingsTable.h"
 
+#include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
 
@@ -55,9 +57,15 @@ TEST(IdleThresholdTest, StoredTextGivesAtLeastTenOrTheDefault)
         { QStringLiteral("10"), 10 },
         { QStringLiteral("  300  "), 300 },
         { QStringLiteral("+45"), 45 },
+        // Only the white space every setting's integer may carry; a no-break space is none of it.
+        { QStringLiteral("\t300\r\n"), 300 },
+        { QStringLiteral("300\u00A0"), 120 },
+        { QStringLiteral("\u00A0300"), 120 },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IdleThreshold::FromText(c.text), c.expected) << '"' << c.text.toStdString() << '"';
+        EXPECT_EQ(std::max(SettingsTable::ParseInt(c.text).value_or(120), 10), c.expected)
+            << "the settings read it alike: \"" << c.text.toStdString() << '"';
     }
 }
 
