@@ -342,4 +342,48 @@ TEST_F(ProgramE2eTest, ADamagedDatabaseIsSetAsideWithOneLineAndAToast)
         << "the fresh file has its starter rules";
 }
 
+TEST_F(ProgramE2eTest, TheManualBlockShortcutAsksAndThenCoversTheScreenWhateverHasTheFocus)
+{
+    {
+        QDir().mkpath(D().DataFolder());
+        AppDatabase db(QDir(D().DataFolder()).filePath(QStringLiteral("data.db")));
+        db.Initialize();
+        db.SetSetting(QStringLiteral("manual_block_config"),
+            QStringLiteral(R"({"showTodos":true,"showGoals":true,"showQuote":true,"blockMinutes":1,)"
+                           R"("sentenceEnabled":false,"keyboardShortcut":"Ctrl+Shift+B"})"));
+    }
+    QProcess& program = D().Start({ QStringLiteral("--minimized") });
+    ASSERT_TRUE(WaitForStart());
+    // Another program's window has the focus; the shortcut still reaches the program.
+    QProcess& helper = D().StartHelper(QStringLiteral("sleep"), { QStringLiteral("600") });
+    const std::uint32_t other = D().MakeWindow(helper.processId(), QStringLiteral("Editor"));
+    D().Activate(other);
+
+    D().Xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+shift+b") });
+    ASSERT_TRUE(PollUntil(
+        [&] { return !D().VisibleWindows(program.processId(), QStringLiteral("^Block everything now\\?$")).isEmpty(); },
+        20'000))
+        << D().LogText().toStdString();
+    // "Cancel" has the focus: Tab moves to "Block 1 min", space presses it.
+    D().Xdotool({ QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("space") });
+    std::optional<QSize> covered;
+    ASSERT_TRUE(PollUntil(
+        [&] {
+            for (const QString& id : D().VisibleWindows(program.processId(), QStringLiteral(".*"))) {
+                const std::optional<QSize> size = D().WindowSize(id.toUInt());
+                if (size && size->width() >= 1280 && size->height() >= 800) {
+                    covered = size;
+                    return true;
+                }
+            }
+            return false;
+        },
+        20'000))
+        << D().LogText().toStdString();
+    EXPECT_EQ(*covered, QSize(1280, 800));
+    EXPECT_EQ(program.state(), QProcess::Running);
+    program.terminate();
+    EXPECT_EQ(Desktop::WaitForExit(program, kExitMs), std::optional<int>(0));
+}
+
 } // namespace
