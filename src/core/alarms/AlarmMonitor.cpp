@@ -239,8 +239,7 @@ AlarmRing AlarmMonitor::NewRing(const AlarmConfig& alarm, QDate day, bool missed
         ring.WarnDone = true; // no warning at all, though a block still applies
     } else {
         ring.Missed = missed;
-        ring.WarnLane.Aimed = true; // due at once
-        ring.WarnLane.NextAtSec = 0;
+        ring.WarnLane.AimAt(0); // due at once
     }
     return ring;
 }
@@ -310,9 +309,7 @@ void AlarmMonitor::HoldForLater(const Found& held)
             ring->WarnShowing = false;
             ring->WarnDone = false;
             ring->Missed = ring->Missed || warning.Prompt.Missed;
-            ring->WarnLane.Aimed = true;
-            ring->WarnLane.NextAtSec = ring->UsedSinceRingSec;
-            ring->WarnLane.Delivered = false;
+            ring->WarnLane.AimAt(ring->UsedSinceRingSec);
         }
     }
     for (const Due& block : held.Blocks) {
@@ -389,9 +386,7 @@ void AlarmMonitor::RetryWarnSoon(const QString& alarmId, bool missed, int second
     ring->WarnShowing = false;
     ring->WarnDone = false;
     ring->Missed = ring->Missed || missed;
-    ring->WarnLane.Aimed = true;
-    ring->WarnLane.NextAtSec = SaturatedSum(ring->UsedSinceRingSec, seconds);
-    ring->WarnLane.Delivered = false;
+    ring->WarnLane.AimAt(SaturatedSum(ring->UsedSinceRingSec, seconds));
 }
 
 void AlarmMonitor::RetryBlockSoon(const QString& alarmId, int seconds)

@@ -111,10 +111,7 @@ void ContinuousUseMonitor::OnSample(const ActivitySample& sample)
         if (quiet) {
             // Held back: each lane is re-aimed at the current count and fires after quiet time.
             for (const DueWarn& item : due) {
-                WarnSchedule& schedule = item.Lane->LaneSchedule;
-                schedule.Aimed = true;
-                schedule.NextAtSec = WholeUnbroken();
-                schedule.Delivered = false;
+                item.Lane->LaneSchedule.AimAt(WholeUnbroken());
                 if (IsBreakLane(*item.Lane)) {
                     m_breakShowing = false;
                 }
@@ -222,9 +219,7 @@ void ContinuousUseMonitor::RetryWarnSoon(WarnStyle style, int seconds)
     if (IsBreakLane(lane)) {
         m_breakShowing = false;
     }
-    lane.LaneSchedule.Aimed = true;
-    lane.LaneSchedule.NextAtSec = SaturatedSum(WholeUnbroken(), seconds);
-    lane.LaneSchedule.Delivered = false;
+    lane.LaneSchedule.AimAt(SaturatedSum(WholeUnbroken(), seconds));
 }
 
 void ContinuousUseMonitor::Reload()
@@ -239,8 +234,7 @@ void ContinuousUseMonitor::Reload()
     // A changed limit is aimed afresh from the count at the next sample, after a hold of two minutes.
     if (!m_breakShowing) {
         for (SessionAlertLane* lane : { &m_nudgeLane, &m_breakLane }) {
-            lane->LaneSchedule.Aimed = false;
-            lane->LaneSchedule.NextAtSec = 0;
+            lane->LaneSchedule.Unaim();
         }
     }
     m_hold = TimedHold(m_clock.GetUtcNow(), std::chrono::seconds(kEditHoldSec));
@@ -263,13 +257,12 @@ int ContinuousUseMonitor::LiveUsedSec() const
 std::optional<UpcomingMoment> ContinuousUseMonitor::LaneUpcoming(const SessionAlertLane& lane) const
 {
     const GroupConfig& warning = lane.Config.Warning;
-    if (m_breakShowing || !lane.Config.Enabled || (lane.LaneSchedule.Delivered && !warning.WarnRemindAgain)) {
+    if (m_breakShowing || !lane.Config.Enabled) {
         return std::nullopt;
     }
     const int used = LiveUsedSec();
-    const int due = lane.LaneSchedule.Aimed ? lane.LaneSchedule.NextAtSec
-                                            : WarnSchedule::NextBoundary(warning, used, lane.Config.LimitSec());
-    return UpcomingMoment::Earliest(used, due, std::nullopt, 0);
+    return UpcomingMoment::Earliest(
+        used, lane.LaneSchedule.UpcomingAt(warning, used, lane.Config.LimitSec()), std::nullopt, 0);
 }
 
 bool ContinuousUseMonitor::LimitEnabled() const

@@ -163,13 +163,6 @@ std::optional<DailyTargetBlock> DailyUsageTargetMonitor::EvaluateBlock(const QDa
         .WindowId = m_lastWindowId };
 }
 
-void DailyUsageTargetMonitor::ReaimWarnAtCount()
-{
-    m_warnLane.Aimed = true;
-    m_warnLane.NextAtSec = WholeUsed();
-    m_warnLane.Delivered = false;
-}
-
 bool DailyUsageTargetMonitor::TakeWarningDown()
 {
     if (!m_warnShowing) {
@@ -177,7 +170,7 @@ bool DailyUsageTargetMonitor::TakeWarningDown()
     }
     // Back as soon as the user is.
     m_warnShowing = false;
-    ReaimWarnAtCount();
+    m_warnLane.AimAt(WholeUsed());
     return true;
 }
 
@@ -185,7 +178,7 @@ void DailyUsageTargetMonitor::HoldForLater(bool warn, bool block)
 {
     if (warn) {
         m_warnShowing = false;
-        ReaimWarnAtCount();
+        m_warnLane.AimAt(WholeUsed());
     }
     if (block) {
         m_blockShowing = false;
@@ -236,9 +229,7 @@ void DailyUsageTargetMonitor::RetryWarnSoon(int seconds)
         return;
     }
     m_warnShowing = false;
-    m_warnLane.Aimed = true;
-    m_warnLane.NextAtSec = SaturatedSum(WholeUsed(), seconds);
-    m_warnLane.Delivered = false;
+    m_warnLane.AimAt(SaturatedSum(WholeUsed(), seconds));
 }
 
 void DailyUsageTargetMonitor::RetryBlockSoon(int seconds)
@@ -286,8 +277,7 @@ bool DailyUsageTargetMonitor::ApplyConfigChange(bool wasEnabled)
     }
     m_hold = TimedHold(m_clock.GetUtcNow(), std::chrono::seconds(kEditHoldSec));
     if (!m_warnShowing) {
-        m_warnLane.Aimed = false;
-        m_warnLane.NextAtSec = 0;
+        m_warnLane.Unaim();
     }
     if (!m_blockShowing) {
         m_blockLane.Reset();
@@ -311,22 +301,12 @@ std::optional<UpcomingMoment> DailyUsageTargetMonitor::Upcoming() const
 {
     const std::lock_guard lock(m_mutex);
     const GroupConfig& config = m_config.WarnRestrict;
-    const int used = WholeUsed();
-    const std::int64_t targetSec = std::int64_t(config.RestrictAfterMinutes) * 60;
-    if (!m_config.Enabled || (config.RestrictEnabled && used >= targetSec && !m_blockLane.IsPutOff())) {
+    if (!m_config.Enabled) {
         return std::nullopt;
     }
-    const QDateTime now = m_clock.GetUtcNow();
-    std::optional<int> warnAt;
-    if (config.WarnEnabled && !m_warnShowing && !(m_warnLane.Delivered && !config.WarnRemindAgain)) {
-        warnAt = m_warnLane.Aimed ? m_warnLane.NextAtSec : WarnSchedule::NextBoundary(config, used, FirstSec());
-    }
-    std::optional<int> blockAt;
-    if (config.RestrictEnabled) {
-        blockAt = m_blockLane.DueAtSec(config, used, now);
-    }
-    const int base = m_blockLane.PutOffAtSec(used, now).value_or(0);
-    return UpcomingMoment::Earliest(used, warnAt, blockAt, base);
+    const int used = WholeUsed();
+    const std::optional<int> warnAt = m_warnShowing ? std::nullopt : m_warnLane.UpcomingAt(config, used, FirstSec());
+    return m_blockLane.NextMoment(config, warnAt, used, m_clock.GetUtcNow());
 }
 
 } // namespace qv

@@ -78,7 +78,6 @@ private:
     int WholeUsed() const;
     std::optional<DailyTargetWarn> EvaluateWarn();
     std::optional<DailyTargetBlock> EvaluateBlock(const QDateTime& now);
-    void ReaimWarnAtCount();
     bool TakeWarningDown();
     void HoldForLater(bool warn, bool block);
     bool RollToNewDay(QDate day);

@@ -4,8 +4,7 @@ namespace qv {
 
 void SessionAlertLane::ResetSchedule()
 {
-    LaneSchedule.Aimed = false;
-    LaneSchedule.NextAtSec = 0;
+    LaneSchedule.Unaim();
     LaneSchedule.Delivered = false;
     LaneSchedule.OwnSnoozes = 0;
 }

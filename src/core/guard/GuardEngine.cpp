@@ -391,13 +391,8 @@ std::vector<UpcomingEvent> GuardEngine::GetUpcoming()
         if (!group->Enabled) {
             continue;
         }
-        const int used = m_tally.UsedSec(group->Id);
-        const bool spent
-            = group->Config.RestrictEnabled && qint64(used) >= qint64(group->Config.RestrictAfterMinutes) * 60;
-        if (spent && !m_ledger.IsBlockPutOff(group->Id)) {
-            continue;
-        }
-        if (const auto moment = m_ledger.NextMoment(*group, used, now)) {
+        // A group whose block is due now is blocked, not upcoming (NextMoment gives none).
+        if (const auto moment = m_ledger.NextMoment(*group, m_tally.UsedSec(group->Id), now)) {
             list.push_back(UpcomingEvent {
                 .Source = UpcomingSource::Rule, .Name = group->Name, .Moment = *moment, .RuleId = group->Id });
         }

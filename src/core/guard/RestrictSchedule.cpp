@@ -79,6 +79,20 @@ SnoozeOffer RestrictSchedule::Offer(const GroupConfig& config, SnoozeCounter& co
     return counter.Offer(Key, config.RestrictSnooze, config.RestrictSnooze.Minutes());
 }
 
+std::optional<UpcomingMoment> RestrictSchedule::NextMoment(
+    const GroupConfig& config, std::optional<int> warnAt, int used, const QDateTime& now) const
+{
+    const bool spent = config.RestrictEnabled && std::int64_t(used) >= std::int64_t(config.RestrictAfterMinutes) * 60;
+    if (spent && !IsPutOff()) {
+        return std::nullopt;
+    }
+    std::optional<int> blockAt;
+    if (config.RestrictEnabled) {
+        blockAt = DueAtSec(config, used, now);
+    }
+    return UpcomingMoment::Earliest(used, warnAt, blockAt, PutOffAtSec(used, now).value_or(0));
+}
+
 void RestrictSchedule::Answer(
     const GroupConfig& config, PromptAnswer answer, SnoozeCounter& counter, const QDateTime& now)
 {

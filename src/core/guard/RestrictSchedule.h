@@ -3,6 +3,7 @@
 #include "guard/GroupConfig.h"
 #include "guard/RuleEnums.h"
 #include "snooze/SnoozeOffer.h"
+#include "upcoming/UpcomingMoment.h"
 
 #include <QDateTime>
 #include <QString>
@@ -31,6 +32,11 @@ struct RestrictSchedule {
     // The usage level from which a put-off is counted; none unless put off.
     std::optional<int> PutOffAtSec(int used, const QDateTime& now) const;
     SnoozeOffer Offer(const GroupConfig& config, SnoozeCounter& counter) const;
+    // What comes next on this block lane and a warning due at warnAt (WarnSchedule::UpcomingAt): the
+    // nearer of the two with the other as its follow-on, counted from the put-off while the block is
+    // put off. None while the block is due now (the allowance spent and not put off).
+    std::optional<UpcomingMoment> NextMoment(
+        const GroupConfig& config, std::optional<int> warnAt, int used, const QDateTime& now) const;
     void Answer(const GroupConfig& config, PromptAnswer answer, SnoozeCounter& counter, const QDateTime& now);
     // Due again at the next check.
     void RetryAt(int used);

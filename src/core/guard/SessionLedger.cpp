@@ -136,10 +136,7 @@ void SessionLedger::AnswerWarning(qint64 groupId, const GroupConfig& config, int
 
 void SessionLedger::RetryWarning(qint64 groupId, int used)
 {
-    WarnSchedule& schedule = WarnFor(groupId);
-    schedule.NextAtSec = used;
-    schedule.Aimed = true;
-    schedule.Delivered = false;
+    WarnFor(groupId).AimAt(used);
 }
 
 void SessionLedger::AimWarning(const GuardGroup& group, int used)
@@ -181,8 +178,7 @@ void SessionLedger::ResetThresholds(const std::set<qint64>& groupIds)
 {
     for (const qint64 id : groupIds) {
         if (const auto it = m_warn.find(id); it != m_warn.end()) {
-            it->second.Aimed = false;
-            it->second.NextAtSec = 0;
+            it->second.Unaim();
         }
         if (const auto it = m_restrict.find(id); it != m_restrict.end()) {
             it->second.Reset();
@@ -227,16 +223,7 @@ std::optional<UpcomingMoment> SessionLedger::NextMoment(const GuardGroup& group,
     const auto blockIt = m_restrict.find(group.Id);
     const RestrictSchedule block = blockIt != m_restrict.end() ? blockIt->second : RestrictSchedule {};
 
-    std::optional<int> warnAt;
-    if (config.WarnEnabled && (!warn.Delivered || config.WarnRemindAgain)) {
-        warnAt = warn.Aimed ? warn.NextAtSec : WarnSchedule::NextBoundary(config, used, FirstThresholdSec(config));
-    }
-    std::optional<int> blockAt;
-    if (config.RestrictEnabled) {
-        blockAt = block.DueAtSec(config, used, now);
-    }
-    const int base = block.PutOffAtSec(used, now).value_or(0);
-    return UpcomingMoment::Earliest(used, warnAt, blockAt, base);
+    return block.NextMoment(config, warn.UpcomingAt(config, used, FirstThresholdSec(config)), used, now);
 }
 
 } // namespace qv

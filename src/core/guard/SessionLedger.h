@@ -79,7 +79,8 @@ public:
     // Removes the sessions losing their group and points the others at the new group objects.
     void Rebind(const std::vector<std::shared_ptr<const GuardGroup>>& groups);
 
-    // The group's next warning or block, read from its schedules (or fresh ones that are not kept).
+    // The group's next warning or block, read from its schedules (or fresh ones that are not kept); none
+    // while its block is due now.
     std::optional<UpcomingMoment> NextMoment(const GuardGroup& group, int used, const QDateTime& now) const;
 
     // The first warning threshold of a config in seconds: WarnAfterMin, at least 1 minute.

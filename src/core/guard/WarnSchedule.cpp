@@ -50,6 +50,27 @@ void WarnSchedule::Aim(const GroupConfig& config, int used, int first)
     }
 }
 
+void WarnSchedule::AimAt(int used)
+{
+    Aimed = true;
+    NextAtSec = used;
+    Delivered = false;
+}
+
+void WarnSchedule::Unaim()
+{
+    Aimed = false;
+    NextAtSec = 0;
+}
+
+std::optional<int> WarnSchedule::UpcomingAt(const GroupConfig& config, int used, int first) const
+{
+    if (!config.WarnEnabled || (Delivered && !config.WarnRemindAgain)) {
+        return std::nullopt;
+    }
+    return Aimed ? NextAtSec : NextBoundary(config, used, first);
+}
+
 std::optional<SnoozeOffer> WarnSchedule::TryFire(const GroupConfig& config, int used, int first, SnoozeCounter& counter)
 {
     if (!config.WarnEnabled || (Delivered && !config.WarnRemindAgain)) {

@@ -28,6 +28,14 @@ struct WarnSchedule {
     void Answer(const GroupConfig& config, int used, PromptAnswer answer, SnoozeCounter& counter);
     // When not aimed: aims at the next boundary strictly after the current use.
     void Aim(const GroupConfig& config, int used, int first);
+    // Due once use reaches `used` (at the next check when that is the current use), also after a
+    // delivered warning: for a warning that was held back, taken down or not shown.
+    void AimAt(int used);
+    // Forgets the aim: the next check aims afresh from the use then (after a changed config).
+    void Unaim();
+    // The use at which the next warning falls due, as what comes next shows it: none while warnings
+    // are off or done for the day; the aim when aimed, else the next boundary after the use.
+    std::optional<int> UpcomingAt(const GroupConfig& config, int used, int first) const;
 
     // first while used is below it, else the next of first + k * repeat strictly after used.
     static int NextBoundary(const GroupConfig& config, int used, int first);

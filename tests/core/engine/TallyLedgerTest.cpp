@@ -202,6 +202,7 @@ TEST_F(BooksTest, NextMomentReadsFreshSchedulesWithoutKeepingThem)
     ASSERT_TRUE(moment);
     // Past the first warning: the next repeat boundary (2400) comes after the block (1800).
     EXPECT_EQ(*moment, (UpcomingMoment { UpcomingKind::Block, 1600, 1800, 2400 }));
+    EXPECT_FALSE(ledger.NextMoment(group, 1800, m_clock.GetUtcNow())) << "blocked now, not upcoming";
     EXPECT_FALSE(ledger.HasWarnSchedule(7));
     EXPECT_FALSE(ledger.HasRestrictSchedule(7));
 }
