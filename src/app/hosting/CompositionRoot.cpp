@@ -72,6 +72,13 @@ void BuildUsagePages(ServiceContainer& c, ServiceContainer::Built& s)
     s.Pages.Add(NavigationPages::Page::History, s.HistoryPage.get());
 }
 
+// The rules page over the rule groups, the settings lock and today's status of the rules.
+void BuildRulePages(ServiceContainer::Built& s)
+{
+    s.RulesPage = std::make_unique<RulesPageViewModel>(*s.Groups, *s.Messages, *s.Lock, *s.Actions);
+    s.Pages.AddRules(s.RulesPage.get(), *s.RulesPage);
+}
+
 // The main window's view model over the pages that the program has, with the settings service, the
 // pause through the guard actions, and the live clock.
 void BuildMainWindow(ServiceContainer::Built& s)
@@ -276,6 +283,7 @@ std::unique_ptr<ServiceContainer> CompositionRoot::Build(const CommandLineOption
         *s.Alarms, s.Host->SampleHandlers(), *s.Engine, *s.Settings, *s.Presenter, *s.AlertHistory);
 
     BuildUsagePages(*c, s);
+    BuildRulePages(s);
     BuildMainWindow(s);
     return c;
 }

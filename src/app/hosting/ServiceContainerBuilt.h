@@ -55,6 +55,7 @@
 #include "viewmodels/usage/HistoryPageViewModel.h"
 #include "viewmodels/usage/HomePageViewModel.h"
 #include "viewmodels/usage/ScreenTimeTodayViewModel.h"
+#include "viewmodels/rules/RulesPageViewModel.h"
 
 namespace qv {
 
@@ -117,6 +118,9 @@ struct ServiceContainer::Built {
     std::unique_ptr<DashboardViewModel> Dashboard;
     std::unique_ptr<HomePageViewModel> HomePage;
     std::unique_ptr<HistoryPageViewModel> HistoryPage;
+
+    // The rules page, kept for the run.
+    std::unique_ptr<RulesPageViewModel> RulesPage;
 
     // The main window's state, kept for the run while windows come and go. Each page view model is
     // built above and added to Pages before the main window's view model is made; a page that the

@@ -1,0 +1,250 @@
+#include "app/services/ServicesFixture.h"
+#include "guard/GroupConfig.h"
+#include "guard/RuleColors.h"
+#include "services/GuardActions.h"
+#include "services/GuardGroupService.h"
+#include "services/SettingsLockService.h"
+#include "theme/QmlModule.h"
+#include "theme/Theme.h"
+#include "viewmodels/rules/RulesPageViewModel.h"
+
+#include <QDir>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace qv::testing {
+namespace {
+
+QStringList& Warnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+
+void CollectWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg || message.startsWith(QLatin1String("QStandardPaths:"))) {
+        return;
+    }
+    fprintf(stderr, "%s\n", qPrintable(message));
+    Warnings().append(message);
+}
+
+// The rules page from its QML file over the real rule services and a fresh database, in a window
+// offscreen; any QML warning fails the test.
+class RulesPageTest : public ServicesFixture {
+protected:
+    void SetUp() override
+    {
+        ServicesFixture::SetUp();
+        Warnings().clear();
+        m_previous = qInstallMessageHandler(CollectWarning);
+        m_groups = std::make_unique<GuardGroupService>(Guards(), Engine(), Messages());
+        m_actions = std::make_unique<GuardActions>(Engine());
+        m_lock = std::make_unique<SettingsLockService>(
+            Settings(), [](const QString&, const QString&) { return QtFuture::makeReadyFuture(false); }, Messages(),
+            Clock(), Timer());
+        for (const GuardGroup& group : m_groups->GetAll()) {
+            m_groups->Delete(group.Id);
+        }
+        m_engine = std::make_unique<QQmlEngine>();
+        QmlModule::Prepare(*m_engine);
+        QObject::connect(m_engine.get(), &QQmlEngine::warnings, [](const QList<QQmlError>& errors) {
+            for (const QQmlError& error : errors) {
+                Warnings().append(error.toString());
+            }
+        });
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        m_engine.reset();
+        m_page.reset();
+        m_lock.reset();
+        m_actions.reset();
+        m_groups.reset();
+        Theme::instance()->setRequestedVariant(Theme::Default);
+        qInstallMessageHandler(m_previous);
+        EXPECT_TRUE(Warnings().isEmpty()) << Warnings().join(QLatin1Char('\n')).toStdString();
+        ServicesFixture::TearDown();
+    }
+
+    qint64 Store(const QString& name, bool enabled, int restrictMinutes, QList<GuardMember> members = {})
+    {
+        GuardGroup group;
+        group.Name = name;
+        group.Enabled = enabled;
+        group.Config = GroupConfig::WithStarterRule();
+        group.Config.RestrictEnabled = restrictMinutes >= 0;
+        group.Config.RestrictAfterMinutes = std::max(0, restrictMinutes);
+        group.Members = std::move(members);
+        group.Color = RuleColors::ForNewRule(m_groups->GetAll().size());
+        return m_groups->Save(group);
+    }
+
+    RulesPageViewModel& Page()
+    {
+        if (!m_page) {
+            m_page = std::make_unique<RulesPageViewModel>(*m_groups, Messages(), *m_lock, *m_actions);
+        }
+        return *m_page;
+    }
+
+    QQuickItem* Show(QSize size)
+    {
+        m_window = std::make_unique<QQuickWindow>();
+        m_window->resize(size);
+        m_window->setColor(Theme::instance()->lookup(QStringLiteral("Bg")));
+        QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/Quintavel/qml/pages/RulesPage.qml")));
+        if (!component.isReady()) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return nullptr;
+        }
+        QObject* made = component.createWithInitialProperties(
+            { { QStringLiteral("viewModel"), QVariant::fromValue(static_cast<QObject*>(&Page())) } });
+        auto* item = qobject_cast<QQuickItem*>(made);
+        if (item == nullptr) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            delete made;
+            return nullptr;
+        }
+        item->setParent(m_window.get());
+        item->setParentItem(m_window->contentItem());
+        item->setSize(size);
+        m_window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        return item;
+    }
+
+    void Picture(const QString& name)
+    {
+        QCoreApplication::processEvents();
+        const QImage picture = m_window->grabWindow();
+        ASSERT_FALSE(picture.isNull());
+        const QDir folder(QStringLiteral(QV_GALLERY_DIR "/pictures"));
+        ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+        EXPECT_TRUE(picture.save(folder.filePath(name + QStringLiteral(".png"))));
+    }
+
+    // The items of that name under the page, in the order the rows show them.
+    QList<QQuickItem*> All(QQuickItem* root, const char* name)
+    {
+        QList<QQuickItem*> found;
+        Collect(root, QString::fromLatin1(name), found);
+        std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+        });
+        return found;
+    }
+
+    // Through the visual children, where the rows made by the list are.
+    static void Collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& found)
+    {
+        if (item->objectName() == name) {
+            found.append(item);
+        }
+        for (QQuickItem* child : item->childItems()) {
+            Collect(child, name, found);
+        }
+    }
+
+    void Click(QQuickItem* item)
+    {
+        ASSERT_NE(item, nullptr);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
+        QCoreApplication::processEvents();
+    }
+
+    std::optional<GuardGroup> Stored(qint64 id) { return m_groups->GetById(id); }
+    QList<GuardGroup> StoredAll() { return m_groups->GetAll(); }
+
+    struct Variant {
+        Theme::Variant variant;
+        const char* name;
+    };
+    static constexpr Variant kVariants[] = { { Theme::Dark, "dark" }, { Theme::Light, "light" } };
+
+private:
+    std::unique_ptr<GuardGroupService> m_groups;
+    std::unique_ptr<GuardActions> m_actions;
+    std::unique_ptr<SettingsLockService> m_lock;
+    std::unique_ptr<RulesPageViewModel> m_page;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    QtMessageHandler m_previous = nullptr;
+};
+
+TEST_F(RulesPageTest, PicturesOfTheListInBothThemes)
+{
+    Store(QStringLiteral("Games"), true, 60,
+        { GuardMember { .MatchType = MatchType::AppExact, .Pattern = QStringLiteral("steam.exe") },
+            GuardMember { .MatchType = MatchType::Website, .Pattern = QStringLiteral("<b>itch</b>.io") } });
+    Store(QStringLiteral("Social media and an overly long rule name that needs cutting short in the row"), true, 0,
+        { GuardMember { .MatchType = MatchType::Website, .Pattern = QStringLiteral("a.example") },
+            GuardMember { .MatchType = MatchType::Website, .Pattern = QStringLiteral("b.example") },
+            GuardMember { .MatchType = MatchType::Website, .Pattern = QStringLiteral("c.example") },
+            GuardMember { .MatchType = MatchType::Website, .Pattern = QStringLiteral("d.example") } });
+    Store(QStringLiteral("News"), false, -1);
+    Page().Reload();
+    for (const Variant& v : kVariants) {
+        Theme::instance()->setRequestedVariant(v.variant);
+        QQuickItem* page = Show({ 1120, 760 });
+        ASSERT_NE(page, nullptr);
+        Page().OnShown();
+        EXPECT_EQ(All(page, "RuleName").size(), 3);
+        Picture(QStringLiteral("rules-%1").arg(QLatin1String(v.name)));
+    }
+    SetLocked(true);
+    Messages().Send(SettingsLockChangedMessage {});
+    Theme::instance()->setRequestedVariant(Theme::Light);
+    ASSERT_NE(Show({ 1120, 760 }), nullptr);
+    Picture(QStringLiteral("rules-locked-light"));
+}
+
+TEST_F(RulesPageTest, EmptyListThenAddSwitchAndDeleteByClicking)
+{
+    Theme::instance()->setRequestedVariant(Theme::Dark);
+    QQuickItem* page = Show({ 1120, 760 });
+    ASSERT_NE(page, nullptr);
+    QQuickItem* empty = page->findChild<QQuickItem*>(QStringLiteral("EmptyCard"));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->isVisible());
+    Picture(QStringLiteral("rules-empty-dark"));
+
+    Click(page->findChild<QQuickItem*>(QStringLiteral("AddRule")));
+    ASSERT_EQ(StoredAll().size(), 1);
+    const qint64 id = StoredAll().first().Id;
+    EXPECT_EQ(StoredAll().first().Name, QStringLiteral("New rule"));
+    EXPECT_FALSE(empty->isVisible());
+
+    // The switch stores the rule off at once; clicking the row's name opens nothing and stores nothing.
+    QList<QQuickItem*> switches = All(page, "EnabledSwitch");
+    ASSERT_EQ(switches.size(), 1);
+    Click(switches.first());
+    EXPECT_FALSE(Stored(id)->Enabled);
+    Click(All(page, "RuleName").first());
+    EXPECT_FALSE(Page().isEditing());
+
+    // The bin needs two clicks; a press elsewhere in between disarms it.
+    QList<QQuickItem*> bins = All(page, "DeleteRule");
+    ASSERT_EQ(bins.size(), 1);
+    Click(bins.first());
+    EXPECT_TRUE(Stored(id).has_value());
+    Click(All(page, "RuleName").first());
+    Click(bins.first());
+    EXPECT_TRUE(Stored(id).has_value()) << "the press on the name disarmed the bin";
+    Click(bins.first());
+    EXPECT_FALSE(Stored(id).has_value());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(empty->isVisible());
+}
+
+} // namespace
+} // namespace qv::testing
