@@ -3,6 +3,7 @@
 #include "interaction/INotificationSound.h"
 #include "interventions/GuardPromptWindow.h"
 #include "interventions/MirrorSet.h"
+#include "interventions/PictureShelf.h"
 #include "interventions/ScreenLayout.h"
 #include "interventions/ToastWindow.h"
 #include "services/BlockScreenPictures.h"
@@ -17,7 +18,11 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QPointer>
 #include <QQuickItem>
+#include <QSGTexture>
+#include <QSGTextureProvider>
+#include <QSignalSpy>
 #include <QScreen>
 #include <QTest>
 #include <QThread>
@@ -231,6 +236,30 @@ TEST_F(PromptWindowTest, FocusPanelIsReleasedAfterTheWindowClosed)
     prompt->Dismiss();
     EXPECT_TRUE(QTest::qWaitFor([&] { return prompt->focus()->IsDisposed(); }, 2000));
     EXPECT_TRUE(prompt->focus()->Picture().isNull());
+}
+
+TEST_F(PromptWindowTest, ClosingAPromptReleasesThePictureItDrew)
+{
+    auto prompt = Prompt(Setup(0, false), RealPictures);
+    ASSERT_TRUE(Windows().ShowPrompt(prompt));
+    QPointer<GuardPromptWindow> window = Windows().PromptWindow(-1005);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prompt->focus()->hasPicture(); }, 10000));
+    QQuickItem* image = window->Part(QStringLiteral("Picture"));
+    ASSERT_NE(image, nullptr);
+    ASSERT_TRUE(image->isTextureProvider());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return image->implicitWidth() > 0; }, 5000)) << "the picture is taken";
+    QSignalSpy drawn(window.data(), &QQuickWindow::frameSwapped);
+    window->update();
+    ASSERT_TRUE(drawn.wait(2000));
+    // The offscreen scene graph draws on this thread, where the image's texture may be read.
+    QPointer<QSGTexture> texture = image->textureProvider()->texture();
+    ASSERT_FALSE(texture.isNull()) << "the picture was drawn";
+
+    prompt->Dismiss();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000)) << "the window is deleted";
+    EXPECT_TRUE(texture.isNull()) << "the drawn picture goes with its window, not at some later frame";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return PictureShelf::Instance().Count() == 0; }, 2000));
 }
 
 // Plain windows on monitors that the test makes up.

@@ -120,14 +120,12 @@ Item {
             clip: true
             layer.enabled: false
 
-            Image {
+            // Its texture goes with the window when the prompt closes.
+            ShelfPicture {
                 id: image
                 objectName: "Picture"
                 anchors.fill: parent
                 source: root.viewModel ? root.viewModel.pictureSource : ""
-                fillMode: Image.PreserveAspectFit
-                asynchronous: false
-                cache: false
                 smooth: true
             }
         }
