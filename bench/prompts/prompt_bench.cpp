@@ -1,0 +1,315 @@
+// The full-screen prompt on a real X server: how long from the decision to show it (ShowPrompt) until
+// its window and every mirror are exposed and have drawn a first frame, beside plain Qt Quick windows
+// shown on the same monitors; and the resident memory before any prompt, while a prompt with its
+// picture is up, and five seconds after it closed.
+//
+// Run it on a display with the monitors to measure (see run_prompt_bench.sh); it prints one line per
+// figure.
+
+#include "common/SystemClock.h"
+#include "hosting/UiDispatcher.h"
+#include "interventions/GuardPromptWindow.h"
+#include "services/BlockScreenPictures.h"
+#include "services/IAppSettingsService.h"
+#include "services/IEmergencyBypassService.h"
+#include "services/IWindowService.h"
+#include "services/WindowService.h"
+#include "storage/AppDatabase.h"
+#include "storage/FocusContent.h"
+#include "theme/QmlModule.h"
+#include "viewmodels/FocusPanelViewModel.h"
+#include "viewmodels/LimitPromptViewModel.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace qv {
+namespace {
+
+// The settings a prompt reads: the block screen's defaults (picture, quote, lists).
+class DefaultSettings final : public IAppSettingsService {
+public:
+    int IdleThresholdSec() override { return 120; }
+    void SetIdleThresholdSec(int) override { }
+    bool EmergencyBypassEnabled() override { return true; }
+    void SetEmergencyBypassEnabled(bool) override { }
+    int EmergencyBypassMax() override { return 1; }
+    void SetEmergencyBypassMax(int) override { }
+    int PauseLengthMinutes() override { return 15; }
+    void SetPauseLengthMinutes(int) override { }
+    bool SettingsLocked() override { return false; }
+    void SetSettingsLocked(bool) override { }
+    ContinuousUseConfig ContinuousUse() override { return {}; }
+    void SetContinuousUse(const ContinuousUseConfig&) override { }
+    DailyUsageTargetConfig DailyUsageTarget() override { return {}; }
+    void SetDailyUsageTarget(const DailyUsageTargetConfig&) override { }
+    AlarmList Alarms() override { return {}; }
+    void SetAlarms(const AlarmList&) override { }
+    BlockScreenConfig BlockScreen() override { return {}; }
+    void SetBlockScreen(const BlockScreenConfig&) override { }
+    ManualBlockConfig ManualBlock() override { return {}; }
+    void SetManualBlock(const ManualBlockConfig&) override { }
+    ExclusionList Exclusions() override { return {}; }
+    void SetExclusions(const ExclusionList&) override { }
+    void SetLastPage(const QString&) override { }
+    void ApplyRuntime() override { }
+};
+
+class NoBypass final : public IEmergencyBypassService {
+public:
+    int Remaining() override { return 1; }
+    bool CanBypass() override { return true; }
+    bool TryConsume() override { return true; }
+};
+
+class NoDialogs final : public IWindowService {
+public:
+    bool ShowPrompt(std::shared_ptr<IGuardPrompt>) override { return false; }
+    void ConfirmLoosen(const QString&, const QString&, std::function<void(bool)> done) override { done(false); }
+    void ConfirmBlock(int, std::function<void(bool)> done) override { done(false); }
+    void Confirm(const QString&, const QString&, const QString&, std::function<void(bool)> done) override
+    {
+        done(false);
+    }
+    void SupportPrompt(std::function<void(SupportPromptAnswer)> done) override
+    {
+        done(SupportPromptAnswer::RemindLater);
+    }
+};
+
+// Resident memory in MiB, from /proc.
+double ResidentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        }
+    }
+    return -1;
+}
+
+// Runs the event loop until `done` holds or `ms` have passed; false on the time running out.
+bool Await(const std::function<bool()>& done, int ms = 10000)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > ms) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+void Idle(int ms)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+struct Times {
+    double Exposed = 0; // every window exposed (mapped and viewable)
+    double Drawn = 0; // every window has swapped a first frame
+};
+
+// Waits for `windows` to be exposed and drawn, timing both from `clock`'s start.
+bool Follow(const std::vector<QQuickWindow*>& windows, const QElapsedTimer& clock, Times& times)
+{
+    auto drawn = std::make_shared<std::vector<bool>>(windows.size(), false);
+    std::vector<QMetaObject::Connection> links;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        links.push_back(QObject::connect(windows[i], &QQuickWindow::frameSwapped, windows[i], [drawn, i] {
+            (*drawn)[i] = true;
+        }));
+    }
+    const bool exposed = Await([&] {
+        return std::all_of(windows.begin(), windows.end(), [](QQuickWindow* w) { return w->isExposed(); });
+    });
+    times.Exposed = clock.nsecsElapsed() / 1e6;
+    const bool swapped = Await([&] { return std::all_of(drawn->begin(), drawn->end(), [](bool d) { return d; }); });
+    times.Drawn = clock.nsecsElapsed() / 1e6;
+    for (const auto& link : links) {
+        QObject::disconnect(link);
+    }
+    return exposed && swapped;
+}
+
+std::vector<QQuickWindow*> PromptWindows()
+{
+    std::vector<QQuickWindow*> windows;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (auto* prompt = qobject_cast<GuardPromptWindow*>(window); prompt != nullptr && prompt->isVisible()) {
+            windows.push_back(prompt);
+        }
+    }
+    return windows;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+void Report(const char* what, const std::vector<Times>& runs)
+{
+    std::vector<double> exposed;
+    std::vector<double> drawn;
+    for (const Times& t : runs) {
+        exposed.push_back(t.Exposed);
+        drawn.push_back(t.Drawn);
+    }
+    std::printf("%-44s exposed median %7.1f ms max %7.1f | drawn median %7.1f ms max %7.1f (%zu runs)\n", what,
+        Median(exposed), *std::max_element(exposed.begin(), exposed.end()), Median(drawn),
+        *std::max_element(drawn.begin(), drawn.end()), runs.size());
+}
+
+int Run()
+{
+    const int monitors = static_cast<int>(QGuiApplication::screens().size());
+    std::printf("platform %s, %d monitor(s):", qPrintable(QGuiApplication::platformName()), monitors);
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect g = screen->geometry();
+        std::printf(" %dx%d+%d+%d", g.width(), g.height(), g.x(), g.y());
+    }
+    std::printf("\n");
+
+    QTemporaryDir folder;
+    AppDatabase database(folder.filePath(QStringLiteral("bench.db")));
+    database.Initialize();
+    FocusContent content(database);
+    BlockScreenPictures pictures;
+    DefaultSettings settings;
+    NoBypass bypass;
+    SystemClock clock;
+    UiDispatcher dispatcher;
+    NoDialogs dialogs;
+    auto engine = std::make_unique<QQmlEngine>();
+    QmlModule::Prepare(*engine);
+    auto windows = std::make_unique<WindowService>([&]() -> QQmlEngine& { return *engine; }, dispatcher, dialogs);
+    const double before = ResidentMiB();
+
+    auto makePrompt = [&] {
+        const GuardPromptSetup setup { .GroupId = 7,
+            .TargetWindowId = 0,
+            .Reason = QStringLiteral("Games: time is up for today"),
+            .Snooze = SnoozeOffer {},
+            .StaySec = 10,
+            .SentenceRequired = false,
+            .ClosesItself = false,
+            .ReasonDetail = QStringLiteral("You used 30 min of Games today"),
+            .ShakeAllowed = true };
+        return std::make_shared<LimitPromptViewModel>(
+            setup, content, pictures, settings, bypass, clock, [](PromptAnswer) {});
+    };
+    auto closePrompt = [&](const std::shared_ptr<LimitPromptViewModel>& prompt) {
+        prompt->RequestClose();
+        Await([&] { return windows->PromptWindow(7) == nullptr; });
+        Idle(100);
+    };
+
+    // Plain Qt Quick windows, one a monitor, shown together: what any window costs to map and draw.
+    std::vector<Times> bare;
+    for (int run = 0; run < 10; ++run) {
+        std::vector<std::unique_ptr<QQuickWindow>> plain;
+        std::vector<QQuickWindow*> shown;
+        QElapsedTimer t;
+        t.start();
+        for (QScreen* screen : QGuiApplication::screens()) {
+            auto window = std::make_unique<QQuickWindow>();
+            window->setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+            window->setColor(Qt::black);
+            window->setGeometry(screen->geometry());
+            window->show();
+            shown.push_back(window.get());
+            plain.push_back(std::move(window));
+        }
+        Times times;
+        if (!Follow(shown, t, times)) {
+            std::fprintf(stderr, "plain windows were not drawn\n");
+            return 1;
+        }
+        bare.push_back(times);
+        plain.clear();
+        Idle(100);
+    }
+
+    // The prompt: the first one builds the QML types; the later ones find them cached.
+    std::vector<Times> first;
+    std::vector<Times> later;
+    double up = 0;
+    for (int run = 0; run < 11; ++run) {
+        auto prompt = makePrompt();
+        QElapsedTimer t;
+        t.start();
+        if (!windows->ShowPrompt(prompt)) {
+            std::fprintf(stderr, "the prompt did not show\n");
+            return 1;
+        }
+        const std::vector<QQuickWindow*> shown = PromptWindows();
+        if (static_cast<int>(shown.size()) != monitors) {
+            std::fprintf(stderr, "%zu prompt windows for %d monitors\n", shown.size(), monitors);
+            return 1;
+        }
+        Times times;
+        if (!Follow(shown, t, times)) {
+            std::fprintf(stderr, "the prompt windows were not drawn\n");
+            return 1;
+        }
+        (run == 0 ? first : later).push_back(times);
+        if (run == 0) {
+            // The picture decoded and drawn on every monitor, then a moment for the memory to settle.
+            if (!Await([&] { return prompt->focus()->hasPicture(); })) {
+                std::fprintf(stderr, "the picture did not load\n");
+                return 1;
+            }
+            Idle(1000);
+            up = ResidentMiB();
+        }
+        closePrompt(prompt);
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    Idle(5000);
+    const double after = ResidentMiB();
+
+    Report("plain Qt Quick windows, one a monitor", bare);
+    Report("prompt and mirrors, first (QML compiled)", first);
+    Report("prompt and mirrors, later", later);
+    std::printf("resident memory: %.1f MiB before any prompt, %.1f MiB with the prompt and its picture up, "
+                "%.1f MiB 5 s after the last of 11 prompts closed\n",
+        before, up, after);
+
+    windows.reset();
+    Idle(200);
+    engine.reset();
+    return 0;
+}
+
+} // namespace
+} // namespace qv
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    return qv::Run();
+}
