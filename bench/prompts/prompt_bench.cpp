@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
 #include <memory>
 #include <vector>
 
@@ -291,13 +292,17 @@ int Run()
     QThreadPool::globalInstance()->waitForDone();
     Idle(5000);
     const double after = ResidentMiB();
+    // What of that is freed memory the allocator still keeps, rather than memory still in use.
+    malloc_trim(0);
+    const double trimmed = ResidentMiB();
 
     Report("plain Qt Quick windows, one a monitor", bare);
     Report("prompt and mirrors, first (QML compiled)", first);
     Report("prompt and mirrors, later", later);
     std::printf("resident memory: %.1f MiB before any prompt, %.1f MiB with the prompt and its picture up, "
-                "%.1f MiB 5 s after the last of 11 prompts closed\n",
-        before, up, after);
+                "%.1f MiB 5 s after the last of 11 prompts closed, %.1f MiB once the allocator gave back what "
+                "was freed\n",
+        before, up, after, trimmed);
 
     windows.reset();
     Idle(200);
