@@ -1,22 +1,15 @@
 #include "alarms/AlarmCountdown.h"
 
 #include "common/RecordText.h"
+#include "common/Saturating.h"
 #include "common/WallClock.h"
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 
 namespace qv {
 
 namespace {
-
-// Second counts of a day's moments fit easily; a far-off date saturates rather than wrapping.
-int ClampToInt(std::int64_t seconds)
-{
-    return static_cast<int>(
-        std::clamp<std::int64_t>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 QString OptionalText(const std::optional<int>& value)
 {
@@ -52,13 +45,13 @@ AlarmCountdown AlarmCountdown::OnDay(const AlarmConfig& alarm, QDate day, std::i
     const std::int64_t start = WallClock::StartOfDay(day, zone);
     const std::int64_t ring = alarm.RingAt(day, zone);
     AlarmCountdown countdown;
-    countdown.SpanSec = std::max(1, ClampToInt(ring - start));
-    countdown.ElapsedSec = ClampToInt(std::clamp<std::int64_t>(nowSec - start, 0, countdown.SpanSec));
+    countdown.SpanSec = std::max(1, Saturating::ToInt(ring - start));
+    countdown.ElapsedSec = Saturating::ToInt(std::clamp<std::int64_t>(nowSec - start, 0, countdown.SpanSec));
     if (alarm.IsRestrict()) {
-        countdown.SecToBlock = ClampToInt(ring - nowSec);
-        countdown.SecToBlockEnd = ClampToInt(alarm.BlockEndOn(day, zone) - nowSec);
+        countdown.SecToBlock = Saturating::ToInt(ring - nowSec);
+        countdown.SecToBlockEnd = Saturating::ToInt(alarm.BlockEndOn(day, zone) - nowSec);
     } else {
-        countdown.SecToWarn = ClampToInt(ring - nowSec);
+        countdown.SecToWarn = Saturating::ToInt(ring - nowSec);
     }
     return countdown;
 }

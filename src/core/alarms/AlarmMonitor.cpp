@@ -3,6 +3,7 @@
 #include "alarms/AlarmList.h"
 #include "common/IClock.h"
 #include "common/PendingActions.h"
+#include "common/Saturating.h"
 #include "common/TimeProviderExtensions.h"
 #include "common/TimedHold.h"
 #include "exclusions/QuietTime.h"
@@ -14,17 +15,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <limits>
 
 namespace qv {
 
 namespace {
-
-int SaturatedSum(std::int64_t a, std::int64_t b)
-{
-    return static_cast<int>(
-        std::clamp<std::int64_t>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 QString LaneKey(const QString& alarmId, const char* lane)
 {
@@ -254,7 +248,7 @@ int AlarmMonitor::UsedSince(AlarmRing& ring, QDate today, int todayTotal)
         ring.DayTotalSec = m_history.TotalSec(ring.Day);
     }
     const std::int64_t afterRing = std::int64_t(*ring.DayTotalSec) - before;
-    return afterRing <= 0 ? todayTotal : SaturatedSum(todayTotal, afterRing);
+    return afterRing <= 0 ? todayTotal : Saturating::Sum(todayTotal, afterRing);
 }
 
 std::optional<AlarmPrompt> AlarmMonitor::TryWarn(AlarmRing& ring)
@@ -386,7 +380,7 @@ void AlarmMonitor::RetryWarnSoon(const QString& alarmId, bool missed, int second
     ring->WarnShowing = false;
     ring->WarnDone = false;
     ring->Missed = ring->Missed || missed;
-    ring->WarnLane.AimAt(SaturatedSum(ring->UsedSinceRingSec, seconds));
+    ring->WarnLane.AimAt(Saturating::Sum(ring->UsedSinceRingSec, seconds));
 }
 
 void AlarmMonitor::RetryBlockSoon(const QString& alarmId, int seconds)

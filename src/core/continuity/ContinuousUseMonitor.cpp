@@ -2,6 +2,7 @@
 
 #include "common/IClock.h"
 #include "common/PendingActions.h"
+#include "common/Saturating.h"
 #include "exclusions/QuietTime.h"
 #include "monitoring/IdleThreshold.h"
 #include "storage/AppDatabase.h"
@@ -10,29 +11,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <limits>
 
 namespace qv {
 
 namespace {
-
-// Whole seconds of a count: the fraction dropped, saturated at the largest 32-bit integer.
-int Whole(double seconds)
-{
-    if (seconds >= 2147483648.0) {
-        return std::numeric_limits<int>::max();
-    }
-    if (seconds <= 0) {
-        return 0;
-    }
-    return static_cast<int>(seconds);
-}
-
-int SaturatedSum(int a, int b)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(
-        std::int64_t(a) + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 double SecondsBetween(const QDateTime& from, const QDateTime& to)
 {
@@ -219,7 +201,7 @@ void ContinuousUseMonitor::RetryWarnSoon(WarnStyle style, int seconds)
     if (IsBreakLane(lane)) {
         m_breakShowing = false;
     }
-    lane.LaneSchedule.AimAt(SaturatedSum(WholeUnbroken(), seconds));
+    lane.LaneSchedule.AimAt(Saturating::Sum(WholeUnbroken(), seconds));
 }
 
 void ContinuousUseMonitor::Reload()
@@ -242,7 +224,7 @@ void ContinuousUseMonitor::Reload()
 
 int ContinuousUseMonitor::WholeUnbroken() const
 {
-    return Whole(m_unbrokenTotalSec);
+    return Saturating::WholeSeconds(m_unbrokenTotalSec);
 }
 
 int ContinuousUseMonitor::LiveUsedSec() const
@@ -251,7 +233,7 @@ int ContinuousUseMonitor::LiveUsedSec() const
     if (m_wasActive && m_lastSampleAt) {
         total += std::clamp(SecondsBetween(*m_lastSampleAt, m_clock.GetUtcNow()), 0.0, double(kMaxCountedGapSec));
     }
-    return Whole(total);
+    return Saturating::WholeSeconds(total);
 }
 
 std::optional<UpcomingMoment> ContinuousUseMonitor::LaneUpcoming(const SessionAlertLane& lane) const

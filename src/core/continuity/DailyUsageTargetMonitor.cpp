@@ -2,6 +2,7 @@
 
 #include "common/IClock.h"
 #include "common/PendingActions.h"
+#include "common/Saturating.h"
 #include "common/TimeProviderExtensions.h"
 #include "exclusions/QuietTime.h"
 #include "monitoring/IdleThreshold.h"
@@ -18,20 +19,6 @@ namespace {
 
 constexpr char kWarnKey[] = "daily.warn";
 constexpr char kBlockKey[] = "daily.block";
-
-int Whole(double seconds)
-{
-    if (seconds >= 2147483648.0) {
-        return std::numeric_limits<int>::max();
-    }
-    return seconds <= 0 ? 0 : static_cast<int>(seconds);
-}
-
-int SaturatedSum(int a, int b)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(
-        std::int64_t(a) + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 } // namespace
 
@@ -77,7 +64,7 @@ int DailyUsageTargetMonitor::FirstSec() const
 
 int DailyUsageTargetMonitor::WholeUsed() const
 {
-    return Whole(m_usedSecToday);
+    return Saturating::WholeSeconds(m_usedSecToday);
 }
 
 void DailyUsageTargetMonitor::OnSample(const ActivitySample& sample)
@@ -229,7 +216,7 @@ void DailyUsageTargetMonitor::RetryWarnSoon(int seconds)
         return;
     }
     m_warnShowing = false;
-    m_warnLane.AimAt(SaturatedSum(WholeUsed(), seconds));
+    m_warnLane.AimAt(Saturating::Sum(WholeUsed(), seconds));
 }
 
 void DailyUsageTargetMonitor::RetryBlockSoon(int seconds)

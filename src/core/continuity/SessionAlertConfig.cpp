@@ -1,10 +1,10 @@
 #include "continuity/SessionAlertConfig.h"
 
+#include "common/Saturating.h"
 #include "storage/JsonRecord.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace qv {
 
@@ -13,10 +13,8 @@ int SessionAlertConfig::LimitSec() const
     if (!Enabled) {
         return 0;
     }
-    // A hand-edited threshold beyond 35 791 minutes saturates instead of wrapping.
-    const std::int64_t seconds = static_cast<std::int64_t>(ThresholdMin) * 60;
-    return static_cast<int>(
-        std::clamp<std::int64_t>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    // A hand-edited threshold beyond 35 791 394 minutes saturates instead of wrapping.
+    return Saturating::ToInt(static_cast<std::int64_t>(ThresholdMin) * 60);
 }
 
 void SessionAlertConfig::Fit(int idleSec, qv::WarnStyle style)

@@ -1,5 +1,6 @@
 #include "guard/RestrictSchedule.h"
 
+#include "common/Saturating.h"
 #include "common/TimedHold.h"
 #include "snooze/SnoozeCounter.h"
 
@@ -8,16 +9,6 @@
 #include <limits>
 
 namespace qv {
-
-namespace {
-
-    int saturate(std::int64_t value)
-    {
-        return static_cast<int>(std::clamp<std::int64_t>(
-            value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-    }
-
-} // namespace
 
 void RestrictSchedule::SetRetry(const QDateTime& now, qint64 seconds)
 {
@@ -56,12 +47,12 @@ int RestrictSchedule::DueAtSec(const GroupConfig& config, int used, const QDateT
             return used;
         }
         const qint64 ms = now.msecsTo(*RetryTime);
-        return saturate(std::int64_t(used) + (ms + 999) / 1000);
+        return Saturating::ToInt(std::int64_t(used) + (ms + 999) / 1000);
     }
     if (DueOverrideSec) {
         return *DueOverrideSec;
     }
-    return saturate(std::int64_t(config.RestrictAfterMinutes) * 60);
+    return Saturating::ToInt(std::int64_t(config.RestrictAfterMinutes) * 60);
 }
 
 std::optional<int> RestrictSchedule::PutOffAtSec(int used, const QDateTime& now) const
@@ -71,7 +62,7 @@ std::optional<int> RestrictSchedule::PutOffAtSec(int used, const QDateTime& now)
     }
     // A clock set back before the put-off counts as no time passed.
     const qint64 elapsed = std::max<qint64>(0, PutOffSince->msecsTo(now) / 1000);
-    return std::max(0, saturate(std::int64_t(used) - elapsed));
+    return std::max(0, Saturating::ToInt(std::int64_t(used) - elapsed));
 }
 
 SnoozeOffer RestrictSchedule::Offer(const GroupConfig& config, SnoozeCounter& counter) const

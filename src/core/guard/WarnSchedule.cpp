@@ -1,20 +1,14 @@
 #include "guard/WarnSchedule.h"
 
+#include "common/Saturating.h"
 #include "snooze/SnoozeCounter.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace qv {
 
 namespace {
-
-    int saturate(std::int64_t value)
-    {
-        return static_cast<int>(std::clamp<std::int64_t>(
-            value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-    }
 
     std::int64_t repeatSec(const GroupConfig& config) { return std::int64_t(config.WarnRepeatMin()) * 60; }
 
@@ -26,7 +20,7 @@ int WarnSchedule::NextBoundary(const GroupConfig& config, int used, int first)
         return first;
     }
     const std::int64_t repeat = std::max<std::int64_t>(1, repeatSec(config));
-    return saturate(first + ((std::int64_t(used) - first) / repeat + 1) * repeat);
+    return Saturating::ToInt(first + ((std::int64_t(used) - first) / repeat + 1) * repeat);
 }
 
 int WarnSchedule::SnoozeMinutes(const GroupConfig& config)
@@ -37,9 +31,9 @@ int WarnSchedule::SnoozeMinutes(const GroupConfig& config)
 int WarnSchedule::NextAt(const GroupConfig& config, int used, PromptAnswer answer)
 {
     if (answer == PromptAnswer::Dismissed) {
-        return saturate(used + repeatSec(config));
+        return Saturating::ToInt(used + repeatSec(config));
     }
-    return saturate(used + std::int64_t(SnoozeMinutes(config)) * 60);
+    return Saturating::ToInt(used + std::int64_t(SnoozeMinutes(config)) * 60);
 }
 
 void WarnSchedule::Aim(const GroupConfig& config, int used, int first)
@@ -82,10 +76,10 @@ std::optional<SnoozeOffer> WarnSchedule::TryFire(const GroupConfig& config, int 
     }
     if (config.WarnStyle == WarnStyle::FullScreen) {
         // A fallback in case no answer arrives; a full-screen warning counts as delivered once answered.
-        NextAtSec = saturate(std::int64_t(used) + std::max(0, config.WarnStaySec) + 30);
+        NextAtSec = Saturating::ToInt(std::int64_t(used) + std::max(0, config.WarnStaySec) + 30);
         Delivered = false;
     } else {
-        NextAtSec = saturate(used + repeatSec(config));
+        NextAtSec = Saturating::ToInt(used + repeatSec(config));
         Delivered = true;
     }
     Aimed = true;
