@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <limits>
 
 namespace qv {
 
@@ -59,7 +58,7 @@ double DailyUsageTargetMonitor::SeedUsedSec(QDate day)
 int DailyUsageTargetMonitor::FirstSec() const
 {
     const std::int64_t minutes = std::max(1, m_config.WarnRestrict.WarnAfterMin());
-    return static_cast<int>(std::min<std::int64_t>(minutes * 60, std::numeric_limits<int>::max()));
+    return Saturating::ToInt(minutes * 60);
 }
 
 int DailyUsageTargetMonitor::WholeUsed() const
