@@ -2,10 +2,12 @@
 
 #include "common/ActivitySample.h"
 #include "exclusions/ExclusionList.h"
+#include "matching/PreparedPattern.h"
 
 #include <QDateTime>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace qv {
 
@@ -15,7 +17,9 @@ class AppDatabase;
 // warnings and blocks are held back. One instance is shared by the rule engine (tick thread, inside
 // its lock) and the monitors (UI thread); it calls nothing outside itself but the pattern matcher and
 // the settings read. Every caller passes the same samples and the last-seen time only moves forward,
-// so all callers agree whatever order they call in.
+// so all callers agree whatever order they call in. The list's patterns are prepared when it loads, and
+// the answer for the last window is kept until another window comes or the list is reloaded (every
+// caller asks about the same sample in turn).
 class QuietTime {
 public:
     static constexpr int kHoldSec = 120;
@@ -33,9 +37,20 @@ public:
     bool Holds(const ActivitySample& sample);
 
 private:
+    struct Answer {
+        QString app;
+        QString title;
+        bool excluded = false;
+    };
+
+    static std::vector<PreparedPattern> Prepare(const ExclusionList& list);
+    // Whether the window is excluded; under m_mutex.
+    bool Excluded(const ForegroundInfo& window);
+
     AppDatabase& m_database;
-    std::mutex m_mutex; // guards m_list and m_lastExcludedAt
-    ExclusionList m_list;
+    std::mutex m_mutex; // guards the three members below
+    std::vector<PreparedPattern> m_patterns; // the list's items, in list order
+    std::optional<Answer> m_lastAnswer; // for the last window asked about
     std::optional<QDateTime> m_lastExcludedAt; // never cleared
 };
 

@@ -2,6 +2,7 @@
 
 #include "matching/PatternMatcher.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace qv {
@@ -9,6 +10,14 @@ namespace qv {
 GroupMatcher::GroupMatcher(QList<GuardGroup> groups)
     : m_groups(std::move(groups))
 {
+    m_patterns.reserve(static_cast<std::size_t>(m_groups.size()));
+    for (const GuardGroup& group : std::as_const(m_groups)) {
+        std::vector<PreparedPattern>& patterns = m_patterns.emplace_back();
+        patterns.reserve(static_cast<std::size_t>(group.Members.size()));
+        for (const GuardMember& member : group.Members) {
+            patterns.emplace_back(member.MatchType, member.Pattern);
+        }
+    }
 }
 
 bool GroupMatcher::Matches(const GuardMember& member, const QString& app, const QString& title)
@@ -39,27 +48,44 @@ QList<GuardMember> GroupMatcher::MatchingMembers(const GuardGroup& group, const 
 
 std::vector<const GuardGroup*> GroupMatcher::MatchAll(const QString& app, const QString& title) const
 {
-    std::vector<const GuardGroup*> matched;
-    for (const GuardGroup& group : std::as_const(m_groups)) {
-        if (group.Enabled && Claims(group, app, title)) {
-            matched.push_back(&group);
+    return Claiming(MatchSubject(app, title), /*enabledOnly=*/true);
+}
+
+std::vector<const GuardGroup*> GroupMatcher::ClaimAll(const QString& app, const QString& title) const
+{
+    return Claiming(MatchSubject(app, title), /*enabledOnly=*/false);
+}
+
+std::vector<const GuardGroup*> GroupMatcher::Claiming(const MatchSubject& subject, bool enabledOnly) const
+{
+    std::vector<const GuardGroup*> claiming;
+    for (std::size_t i = 0; i < m_patterns.size(); ++i) {
+        const GuardGroup& group = m_groups.at(static_cast<qsizetype>(i));
+        if (enabledOnly && !group.Enabled) {
+            continue;
+        }
+        const std::vector<PreparedPattern>& patterns = m_patterns[i];
+        if (std::any_of(patterns.cbegin(), patterns.cend(),
+                [&](const PreparedPattern& pattern) { return pattern.Matches(subject); })) {
+            claiming.push_back(&group);
         }
     }
-    return matched;
+    return claiming;
 }
 
 RuleCover GroupMatcher::CoverOf(const QString& app, const QString& title) const
 {
+    const MatchSubject subject(app, title);
     RuleCover cover = RuleCover::None;
-    for (const GuardGroup& group : std::as_const(m_groups)) {
-        if (!group.Enabled) {
+    for (std::size_t i = 0; i < m_patterns.size(); ++i) {
+        if (!m_groups.at(static_cast<qsizetype>(i)).Enabled) {
             continue;
         }
-        for (const GuardMember& member : group.Members) {
-            if (!Matches(member, app, title)) {
+        for (const PreparedPattern& pattern : m_patterns[i]) {
+            if (!pattern.Matches(subject)) {
                 continue;
             }
-            if (member.MatchType == MatchType::AppExact || member.MatchType == MatchType::AppContains) {
+            if (pattern.Type() == MatchType::AppExact || pattern.Type() == MatchType::AppContains) {
                 return RuleCover::WholeApp;
             }
             cover = RuleCover::SomeWindows;

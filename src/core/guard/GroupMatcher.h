@@ -3,6 +3,7 @@
 #include "guard/GuardGroup.h"
 #include "guard/GuardMember.h"
 #include "guard/RuleEnums.h"
+#include "matching/PreparedPattern.h"
 
 #include <QList>
 #include <QString>
@@ -11,8 +12,9 @@
 namespace qv {
 
 // Which rule groups, and which of their members, claim an app (process file name) and window title.
-// Built over a list of groups that it keeps unchanged for its whole life; every operation only reads,
-// so one matcher may be used from any number of threads at once.
+// Built over a list of groups that it keeps unchanged for its whole life, with every member's pattern
+// prepared once; every operation only reads, so one matcher may be used from any number of threads at
+// once.
 class GroupMatcher {
 public:
     // A matcher over no groups.
@@ -32,13 +34,18 @@ public:
     // The enabled groups that claim the app and title, in list order. The pointers point into this
     // matcher's own list and stay valid for as long as the matcher lives.
     std::vector<const GuardGroup*> MatchAll(const QString& app, const QString& title) const;
+    // Every group that claims the app and title, enabled or not, in list order; pointers as MatchAll.
+    std::vector<const GuardGroup*> ClaimAll(const QString& app, const QString& title) const;
 
     // How far the members of the enabled groups cover the app: WholeApp as soon as an app member
     // matches, SomeWindows when only title or website members match, None when nothing matches.
     RuleCover CoverOf(const QString& app, const QString& title) const;
 
 private:
+    std::vector<const GuardGroup*> Claiming(const MatchSubject& subject, bool enabledOnly) const;
+
     QList<GuardGroup> m_groups; // never changed after construction, so pointers into it stay valid
+    std::vector<std::vector<PreparedPattern>> m_patterns; // per group, per member, in list order
 };
 
 } // namespace qv

@@ -83,6 +83,7 @@ void GuardEngine::Load(bool reload)
         copies.append(*group);
     }
     m_matcher = GroupMatcher(std::move(copies));
+    m_lastMatch.reset();
     ReloadCounters();
 }
 
@@ -137,6 +138,19 @@ const GuardGroup* GuardEngine::FindGroup(qint64 id) const
     return nullptr;
 }
 
+std::vector<std::shared_ptr<const GuardGroup>> GuardEngine::MatchedGroups(const ForegroundInfo& window)
+{
+    if (!m_lastMatch || m_lastMatch->App != window.App || m_lastMatch->Title != window.Title) {
+        std::vector<std::shared_ptr<const GuardGroup>> groups;
+        const GuardGroup* first = m_matcher.Groups().constData();
+        for (const GuardGroup* group : m_matcher.MatchAll(window.App, window.Title)) {
+            groups.push_back(m_groups[std::size_t(group - first)]);
+        }
+        m_lastMatch = LastMatch { .App = window.App, .Title = window.Title, .Groups = std::move(groups) };
+    }
+    return m_lastMatch->Groups;
+}
+
 DayCounters& GuardEngine::CountersOf(qint64 id) { return m_counters[id]; }
 
 void GuardEngine::OnSample(const ActivitySample& sample)
@@ -155,10 +169,7 @@ void GuardEngine::OnSample(const ActivitySample& sample)
             const bool own = sample.Foreground && m_ownProcessId != 0 && sample.Foreground->ProcessId == m_ownProcessId;
             std::vector<std::shared_ptr<const GuardGroup>> matched;
             if (sample.Foreground && !own) {
-                const GuardGroup* first = m_matcher.Groups().constData();
-                for (const GuardGroup* group : m_matcher.MatchAll(sample.Foreground->App, sample.Foreground->Title)) {
-                    matched.push_back(m_groups[std::size_t(group - first)]);
-                }
+                matched = MatchedGroups(*sample.Foreground);
             }
             std::set<qint64> present;
             if (!gap && sample.State != ActivityState::Idle) {

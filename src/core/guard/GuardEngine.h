@@ -100,6 +100,9 @@ private:
     bool PausedAt(const QDateTime& time) const;
     const GuardGroup* FindGroup(qint64 id) const;
     DayCounters& CountersOf(qint64 id);
+    // The enabled groups that claim the window, in list order; kept while the same app and title stay
+    // in front, and made anew when the groups load.
+    std::vector<std::shared_ptr<const GuardGroup>> MatchedGroups(const ForegroundInfo& window);
 
     static QString ConfigKey(const GuardGroup& group);
     static QString EditKey(const GuardGroup& group);
@@ -118,6 +121,12 @@ private:
     CounterLoader m_counterLoader;
     GroupList m_groups;
     GroupMatcher m_matcher;
+    struct LastMatch {
+        QString App;
+        QString Title;
+        std::vector<std::shared_ptr<const GuardGroup>> Groups;
+    };
+    std::optional<LastMatch> m_lastMatch; // the groups of the last window judged, while m_matcher holds
     std::map<qint64, DayCounters> m_counters;
     // Kept from when each hold began, so that a clock set back cannot stretch a hold of two minutes.
     std::map<qint64, TimedHold> m_heldAfterEdit;

@@ -17,9 +17,15 @@ RuleTimeTally::RuleTimeTally(IActivityEventStore& events, const IClock& clock)
 {
 }
 
-void RuleTimeTally::Reset(const QDate& day, std::vector<std::shared_ptr<const GuardGroup>> groups)
+void RuleTimeTally::Reset(const QDate& day, const std::vector<std::shared_ptr<const GuardGroup>>& groups)
 {
-    m_groups = std::move(groups);
+    QList<GuardGroup> copies;
+    copies.reserve(static_cast<qsizetype>(groups.size()));
+    for (const auto& group : groups) {
+        copies.append(*group);
+    }
+    m_matcher = GroupMatcher(std::move(copies));
+    m_lastClaim.reset();
     const auto window = SummaryStore::LocalDayToUtcWindow(day, m_clock.LocalTimeZone());
     m_dayStart = window.first;
     m_dayEnd = window.second;
@@ -64,17 +70,28 @@ int RuleTimeTally::UsedSec(qint64 groupId) const
     return static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
 }
 
-void RuleTimeTally::Add(std::unordered_map<qint64, std::int64_t>& into, const ActivityEvent& event) const
+void RuleTimeTally::Add(std::unordered_map<qint64, std::int64_t>& into, const ActivityEvent& event)
 {
     const std::int64_t seconds = MemberUsageCalculator::CountedSec(event, m_dayStart, m_dayEnd);
     if (seconds <= 0) {
         return;
     }
-    for (const auto& group : m_groups) {
-        if (GroupMatcher::Claims(*group, event.App, event.Title)) {
-            into[group->Id] += seconds;
-        }
+    for (const qint64 id : ClaimingIds(event)) {
+        into[id] += seconds;
     }
+}
+
+const std::vector<qint64>& RuleTimeTally::ClaimingIds(const ActivityEvent& event)
+{
+    if (!m_lastClaim || m_lastClaim->EventId != event.Id || m_lastClaim->App != event.App
+        || m_lastClaim->Title != event.Title) {
+        std::vector<qint64> ids;
+        for (const GuardGroup* group : m_matcher.ClaimAll(event.App, event.Title)) {
+            ids.push_back(group->Id);
+        }
+        m_lastClaim = Claim { .EventId = event.Id, .App = event.App, .Title = event.Title, .GroupIds = std::move(ids) };
+    }
+    return m_lastClaim->GroupIds;
 }
 
 } // namespace qv

@@ -1,8 +1,8 @@
 #include "matching/PatternMatcher.h"
 
 #include "matching/BrowserTitle.h"
-#include "matching/KnownBrowsers.h"
 #include "matching/KnownSites.h"
+#include "matching/PreparedPattern.h"
 #include "matching/RegexCache.h"
 #include "matching/TextCompare.h"
 #include "matching/TimedOutSearches.h"
@@ -14,23 +14,6 @@
 namespace qv {
 
 namespace {
-
-bool titleRegexMatches(const QString& pattern, const QString& title)
-{
-    const std::shared_ptr<const CompiledRegex> regex = PatternMatcher::TitleRegexCache().Get(pattern);
-    if (!regex) {
-        return false;
-    }
-    TimedOutSearches& timedOut = PatternMatcher::TitleRegexTimeouts();
-    if (timedOut.Contains(pattern, title)) {
-        return false;
-    }
-    const CompiledRegex::Outcome outcome = regex->SearchWithin(title, PatternMatcher::RegexTimeout);
-    if (outcome == CompiledRegex::Outcome::Aborted) {
-        timedOut.Add(pattern, title);
-    }
-    return outcome == CompiledRegex::Outcome::Match;
-}
 
 // What website matching needs to know of a title. Every website member of every rule asks about the
 // same title in turn, so each thread keeps the last title's reading instead of parsing it per member.
@@ -89,28 +72,17 @@ TimedOutSearches& PatternMatcher::TitleRegexTimeouts()
 
 bool PatternMatcher::IsMatch(MatchType type, const QString& pattern, const QString& app, const QString& title)
 {
-    const QString trimmed = pattern.trimmed();
-    if (trimmed.isEmpty()) {
-        return false;
-    }
-    switch (type) {
-    case MatchType::AppExact:
-        return equalsIgnoringCase(app, trimmed);
-    case MatchType::AppContains:
-        return app.contains(trimmed, Qt::CaseInsensitive);
-    case MatchType::TitleContains:
-        return title.contains(trimmed, Qt::CaseInsensitive);
-    case MatchType::TitleRegex:
-        return titleRegexMatches(trimmed, title);
-    case MatchType::Website:
-        return KnownBrowsers::Contains(app) && WebsiteMatches(title, trimmed);
-    }
-    return false;
+    return PreparedPattern(type, pattern).Matches(MatchSubject(app, title));
 }
 
 bool PatternMatcher::WebsiteMatches(const QString& title, const QString& pattern)
 {
     const QString siteHost = SiteHost(pattern);
+    return SiteShown(title, siteHost, SiteName(siteHost));
+}
+
+bool PatternMatcher::SiteShown(const QString& title, const QString& siteHost, const QString& siteName)
+{
     if (siteHost.isEmpty()) {
         return false;
     }
@@ -125,7 +97,6 @@ bool PatternMatcher::WebsiteMatches(const QString& title, const QString& pattern
     if (reading.knownHost) {
         return HostMatches(*reading.knownHost, siteHost);
     }
-    const QString siteName = SiteName(siteHost);
     const qsizetype count = reading.segments.size();
     for (qsizetype i = 0; i < count; ++i) {
         const std::optional<QString>& bareHost = reading.bareHosts[static_cast<std::size_t>(i)];
@@ -137,6 +108,19 @@ bool PatternMatcher::WebsiteMatches(const QString& title, const QString& pattern
         }
     }
     return false;
+}
+
+bool PatternMatcher::TitleRegexMatches(const CompiledRegex& regex, const QString& pattern, const QString& title)
+{
+    TimedOutSearches& timedOut = TitleRegexTimeouts();
+    if (timedOut.Contains(pattern, title)) {
+        return false;
+    }
+    const CompiledRegex::Outcome outcome = regex.SearchWithin(title, RegexTimeout);
+    if (outcome == CompiledRegex::Outcome::Aborted) {
+        timedOut.Add(pattern, title);
+    }
+    return outcome == CompiledRegex::Outcome::Match;
 }
 
 QString PatternMatcher::SiteHost(const QString& pattern)

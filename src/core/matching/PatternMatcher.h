@@ -7,6 +7,7 @@
 
 namespace qv {
 
+class CompiledRegex;
 class RegexCache;
 class TimedOutSearches;
 
@@ -30,6 +31,13 @@ public:
     // it): by the web address in the title, else by a known site name, else by a part of the title that
     // is a host name, or a last part that is the site's name ("Example" for "example.com").
     static bool WebsiteMatches(const QString& title, const QString& pattern);
+
+    // WebsiteMatches for a pattern whose host and site name (SiteHost, SiteName) are known already.
+    static bool SiteShown(const QString& title, const QString& siteHost, const QString& siteName);
+
+    // The search of a user's title expression (the pattern's compiled form) with the time limit, and
+    // the memory of runaway searches (TitleRegexTimeouts).
+    static bool TitleRegexMatches(const CompiledRegex& regex, const QString& pattern, const QString& title);
 
     // The host a website pattern stands for: a known site name's host, otherwise the pattern cleaned to
     // a bare host. "YouTube", "https://www.youtube.com/feed" and "youtube.com" stand for the same host.

@@ -128,7 +128,28 @@ namespace {
 
     using GuardEngineTest = EngineFixture;
 
-    TEST_F(GuardEngineTest, FirstSampleOpensASessionWithoutAlertsEvenWhenTheAllowanceIsSpent)
+// The groups that claim the window in front are kept while it stays there; a rule edit that makes a
+// group claim it takes effect at the next sample, both for the group's session and its count today.
+TEST_F(GuardEngineTest, AnEditThatMakesAGroupClaimTheWindowInFrontTakesEffectAtTheNextSample)
+{
+    const qint64 video = AddGroup(QStringLiteral("Video"), kVideo, [](GroupConfig&) {});
+    Use(kEditor, 60);
+    EXPECT_EQ(Status(video).OpensToday, 0);
+    EXPECT_EQ(Used(video), 0);
+
+    EditGroup(video,
+        [&](GuardGroup& g) { g.Members.append(GuardMember { .MatchType = MatchType::AppExact, .Pattern = kEditor }); });
+    Use(kEditor, 60);
+    EXPECT_EQ(Status(video).OpensToday, 1) << "the window in front opened the group's session";
+    EXPECT_GE(Used(video), 60) << "the open stretch now counts for the group";
+
+    EditGroup(video, [&](GuardGroup& g) { g.Members.removeLast(); });
+    const int used = Used(video);
+    Use(kEditor, 60);
+    EXPECT_EQ(Used(video), used) << "the window in front no longer counts once the member is gone";
+}
+
+TEST_F(GuardEngineTest, FirstSampleOpensASessionWithoutAlertsEvenWhenTheAllowanceIsSpent)
     {
         const qint64 id = AddGroup(QStringLiteral("V"), kVideo, block30);
         ActivityEvent earlier { .StartTs = Clock().GetUtcNow().toSecsSinceEpoch() - 4000,

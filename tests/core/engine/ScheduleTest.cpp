@@ -239,6 +239,33 @@ TEST_F(ScheduleTest, QuietTimeHoldsFor120sAfterTheLastExcludedSample)
     EXPECT_FALSE(quiet.Holds(sample(640, "any.exe", "Daily Standup")));
 }
 
+// Every caller asks about the same window in turn, so the answer for it is kept: until the title
+// changes, and until the list is reloaded.
+TEST_F(ScheduleTest, QuietTimeAsksAfreshWhenTheTitleOrTheListChanges)
+{
+    QuietTime quiet(Db());
+    const QDateTime t0 = Now();
+    const auto sample = [&](int sec, const char* title) {
+        return ActivitySample { .At = t0.addSecs(sec),
+            .Foreground = ForegroundInfo { .App = QStringLiteral("notes.exe"), .Title = QString::fromLatin1(title) } };
+    };
+    EXPECT_FALSE(quiet.Holds(sample(0, "Daily standup")));
+    Db().SetSetting(SettingKeys::Exclusions,
+        QStringLiteral("{\"items\":[{\"matchType\":\"TitleContains\",\"pattern\":\"standup\"}]}"));
+    EXPECT_FALSE(quiet.Holds(sample(4, "Daily standup"))) << "the list takes effect when reloaded";
+    quiet.Reload();
+    EXPECT_TRUE(quiet.Holds(sample(8, "Daily standup"))) << "the same window, asked again after the reload";
+    EXPECT_TRUE(quiet.Holds(sample(12, "Daily standup")));
+
+    Db().SetSetting(SettingKeys::Exclusions,
+        QStringLiteral("{\"items\":[{\"matchType\":\"TitleContains\",\"pattern\":\"retro\"}]}"));
+    quiet.Reload();
+    EXPECT_FALSE(quiet.Holds(sample(200, "Daily standup")));
+    EXPECT_TRUE(quiet.Holds(sample(204, "Sprint retro"))) << "a new title of the same app is asked about";
+    EXPECT_TRUE(quiet.Holds(sample(300, "Daily standup"))) << "within 120 s of the excluded title";
+    EXPECT_FALSE(quiet.Holds(sample(400, "Daily standup")));
+}
+
 TEST(ExclusionMatchTest, ContainsIgnoresCaseButItemsCompareOrdinally)
 {
     const ExclusionList list;

@@ -1,6 +1,7 @@
 #include "matching/PatternMatcher.h"
 
 #include "core/common/QtPrinters.h"
+#include "matching/PreparedPattern.h"
 #include "matching/RegexCache.h"
 #include "matching/TimedOutSearches.h"
 
@@ -159,6 +160,27 @@ TEST(PatternMatcherIsMatch, ARunawaySearchCostsOncePerTitle)
     EXPECT_EQ(searchesAfter(str(u"(x+)+\\b$"), title), 1u) << "an edited pattern is searched";
     // A quick answer for another title is never taken from the list.
     EXPECT_TRUE(PatternMatcher::IsMatch(MatchType::TitleRegex, pattern, str(u"x.exe"), str(u"xxx")));
+}
+
+// A pattern prepared once answers every app and title as a fresh test of the same pattern does, in any
+// order of titles.
+TEST(PreparedPatternTest, OnePreparedPatternAnswersEverySubjectAsIsMatchDoes)
+{
+    const std::vector<std::pair<MatchType, QString>> patterns = { { MatchType::AppExact, str(u" chrome.exe ") },
+        { MatchType::AppContains, str(u"CHROME") }, { MatchType::TitleContains, str(u"cats") },
+        { MatchType::TitleRegex, str(u"^cute") }, { MatchType::TitleRegex, str(u"(") },
+        { MatchType::Website, str(u"YouTube") }, { MatchType::Website, str(u"https://www.example.com/x") },
+        { MatchType::Website, str(u"   ") } };
+    const std::vector<std::pair<QString, QString>> subjects = { { str(u"chrome.exe"), str(u"Cute cats - YouTube - Google Chrome") },
+        { str(u"notepad.exe"), str(u"Cute cats - YouTube") }, { str(u"firefox.exe"), str(u"Page - Example - Mozilla Firefox") },
+        { str(u"chrome.exe"), str(u"Cute cats - YouTube - Google Chrome") }, { str(u"Chrome.EXE"), str(u"") } };
+    for (const auto& [type, pattern] : patterns) {
+        const PreparedPattern prepared(type, pattern);
+        for (const auto& [app, title] : subjects) {
+            EXPECT_EQ(prepared.Matches(MatchSubject(app, title)), PatternMatcher::IsMatch(type, pattern, app, title))
+                << pattern.toStdString() << " / " << app.toStdString() << " / " << title.toStdString();
+        }
+    }
 }
 
 TEST(TimedOutSearchesTest, RemembersTheLastPairsByExactText)

@@ -240,6 +240,30 @@ TEST_F(ActivityTrackerTest, ARuleAddedWhileAStretchIsOpenSplitsItAtTheNextSample
     EXPECT_EQ(timeline[1].StartTs, t0 + 8);
 }
 
+// A title that stays in front keeps its meaning (worked out once), until the title itself changes or
+// the rules change.
+TEST_F(ActivityTrackerTest, ATitleKeepsItsMeaningUntilItOrTheRulesChange)
+{
+    const std::int64_t t0 = m_clock->GetUtcNow().toSecsSinceEpoch();
+    SaveRule({ Member(MatchType::TitleContains, "plan") });
+    SampleAt(t0, Window("notepad.exe", "a.txt"));
+    SampleAt(t0 + 4, Window("notepad.exe", "b.txt"));
+    SampleAt(t0 + 8, Window("notepad.exe", "b.txt"));
+    SampleAt(t0 + 12, Window("notepad.exe", "plan.txt"));
+    SampleAt(t0 + 16, Window("notepad.exe", "plan b.txt"));
+    SampleAt(t0 + 20, Window("notepad.exe", "plan b.txt"));
+    SaveRule({ Member(MatchType::TitleContains, "plan b") });
+    SampleAt(t0 + 24, Window("notepad.exe", "plan b.txt"));
+    const std::vector<ActivityEvent> timeline = Timeline();
+    ASSERT_EQ(timeline.size(), 3U);
+    EXPECT_EQ(timeline[0].Title, QStringLiteral("a.txt"));
+    EXPECT_EQ(timeline[0].DurationSec, 12);
+    EXPECT_EQ(timeline[1].Title, QStringLiteral("plan.txt"));
+    EXPECT_EQ(timeline[1].DurationSec, 12);
+    EXPECT_EQ(timeline[2].Title, QStringLiteral("plan b.txt"));
+    EXPECT_EQ(timeline[2].StartTs, t0 + 24);
+}
+
 TEST_F(ActivityTrackerTest, AFailingTickLeavesTheStretchOpenAndTheLocksFree)
 {
     const std::int64_t t0 = m_clock->GetUtcNow().toSecsSinceEpoch();
