@@ -1,6 +1,7 @@
 #include "reporting/SessionBuilder.h"
 
 #include "matching/KnownBrowsers.h"
+#include "reporting/AttributionMemo.h"
 #include "usage/UsageClassifier.h"
 
 #include <algorithm>
@@ -17,13 +18,19 @@ SessionBuilder::OpenStretch::OpenStretch(std::int64_t start)
 void SessionBuilder::OpenStretch::Extend(
     const ActivityEvent& e, std::int64_t pieceEnd, int pieceSeconds, const QStringList& ruleSites)
 {
+    Extend(e, pieceEnd, pieceSeconds, SiteOf(e, ruleSites));
+}
+
+void SessionBuilder::OpenStretch::Extend(
+    const ActivityEvent& e, std::int64_t pieceEnd, int pieceSeconds, std::optional<QString> site)
+{
     if (e.State == ActivityState::Passive) {
         m_passiveSec += pieceSeconds;
     } else {
         m_activeSec += pieceSeconds;
     }
     m_end = std::max(m_end, pieceEnd);
-    Pair pair(e.App, SiteOf(e, ruleSites));
+    Pair pair(e.App, std::move(site));
     const auto found
         = std::find_if(m_pairs.begin(), m_pairs.end(), [&pair](const auto& entry) { return entry.first == pair; });
     if (found != m_pairs.end()) {
@@ -64,18 +71,24 @@ std::optional<QString> SessionBuilder::OpenStretch::SiteOf(const ActivityEvent& 
     return UsageClassifier::SiteFromTitle(e.Title, &ruleSites);
 }
 
-std::vector<UseSession> SessionBuilder::Build(const std::vector<ActivityEvent>& events, std::int64_t windowStart,
-    std::int64_t windowEnd, std::int64_t now, const QStringList& ruleSites)
+namespace {
+
+// The walk of Build; factsOf(e) gives the event's system-app verdict and its site.
+template <typename FactsOf>
+std::vector<UseSession> buildSessions(const std::vector<ActivityEvent>& events, std::int64_t windowStart,
+    std::int64_t windowEnd, std::int64_t now, FactsOf&& factsOf)
 {
+    const auto byStart = [&events](std::size_t a, std::size_t b) { return events[a].StartTs < events[b].StartTs; };
     // Walked in order of start; the store already gives that order, so this is usually the identity.
     std::vector<std::size_t> order(events.size());
     std::iota(order.begin(), order.end(), std::size_t { 0 });
-    std::stable_sort(order.begin(), order.end(),
-        [&events](std::size_t a, std::size_t b) { return events[a].StartTs < events[b].StartTs; });
+    if (!std::is_sorted(order.begin(), order.end(), byStart)) {
+        std::stable_sort(order.begin(), order.end(), byStart);
+    }
 
     const std::int64_t limit = std::min(now, windowEnd);
     std::vector<UseSession> result;
-    std::optional<OpenStretch> open;
+    std::optional<SessionBuilder::OpenStretch> open;
     for (const std::size_t index : order) {
         const ActivityEvent& e = events[index];
         const std::int64_t start = std::max(e.StartTs, windowStart);
@@ -85,25 +98,46 @@ std::vector<UseSession> SessionBuilder::Build(const std::vector<ActivityEvent>& 
         }
         const int seconds = static_cast<int>(end - start);
         if (e.State == ActivityState::Idle) {
-            if (seconds >= kBreakSec) {
-                CloseIfPresent(open, result);
+            if (seconds >= SessionBuilder::kBreakSec) {
+                SessionBuilder::CloseIfPresent(open, result);
             }
             continue;
         }
+        const auto [systemApp, site] = factsOf(e);
         // Time of the system's own windows is a gap: it neither extends nor closes the session.
-        if (UsageClassifier::IsSystemApp(e.App, e.Title)) {
+        if (systemApp) {
             continue;
         }
-        if (open && start - open->End() >= kBreakSec) {
-            CloseIfPresent(open, result);
+        if (open && start - open->End() >= SessionBuilder::kBreakSec) {
+            SessionBuilder::CloseIfPresent(open, result);
         }
         if (!open) {
             open.emplace(start);
         }
-        open->Extend(e, end, seconds, ruleSites);
+        open->Extend(e, end, seconds, std::move(site));
     }
-    AppendTrailing(open, result, windowStart, windowEnd, now);
+    SessionBuilder::AppendTrailing(open, result, windowStart, windowEnd, now);
     return result;
+}
+
+} // namespace
+
+std::vector<UseSession> SessionBuilder::Build(const std::vector<ActivityEvent>& events, std::int64_t windowStart,
+    std::int64_t windowEnd, std::int64_t now, const QStringList& ruleSites)
+{
+    return buildSessions(events, windowStart, windowEnd, now, [&ruleSites](const ActivityEvent& e) {
+        const bool systemApp = UsageClassifier::IsSystemApp(e.App, e.Title);
+        return std::pair(systemApp, systemApp ? std::nullopt : OpenStretch::SiteOf(e, ruleSites));
+    });
+}
+
+std::vector<UseSession> SessionBuilder::Build(const std::vector<ActivityEvent>& events, std::int64_t windowStart,
+    std::int64_t windowEnd, std::int64_t now, AttributionMemo& memo)
+{
+    return buildSessions(events, windowStart, windowEnd, now, [&memo](const ActivityEvent& e) {
+        const AttributionMemo::Facts& facts = memo.Of(e.App, e.Title);
+        return std::pair(facts.SystemApp, facts.Site);
+    });
 }
 
 void SessionBuilder::CloseIfPresent(std::optional<OpenStretch>& open, std::vector<UseSession>& result)

@@ -12,6 +12,8 @@
 
 namespace qv {
 
+class AttributionMemo;
+
 // Turns a usage day's events into sessions: use separated by less than a minute belongs together, an
 // idle minute or a minute without counted use ends a session, sessions shorter than a minute are
 // dropped unless they are still running. Pure; safe on any thread.
@@ -33,6 +35,8 @@ public:
 
         // Adds a piece of the event that ends at pieceEnd and is pieceSeconds long.
         void Extend(const ActivityEvent& e, std::int64_t pieceEnd, int pieceSeconds, const QStringList& ruleSites);
+        // The same with the event's site (SiteOf) already known.
+        void Extend(const ActivityEvent& e, std::int64_t pieceEnd, int pieceSeconds, std::optional<QString> site);
         UseSession ToSession(bool isOpen) const;
         // The pair with the most seconds; between equal ones, the one that appeared first.
         Pair Dominant() const;
@@ -54,6 +58,10 @@ public:
     // The sessions of the events cut to [windowStart, min(now, windowEnd)], in the order they closed.
     static std::vector<UseSession> Build(const std::vector<ActivityEvent>& events, std::int64_t windowStart,
         std::int64_t windowEnd, std::int64_t now, const QStringList& ruleSites);
+    // The same with each event's system-app verdict and site taken from the memo, whose rules give the
+    // website patterns.
+    static std::vector<UseSession> Build(const std::vector<ActivityEvent>& events, std::int64_t windowStart,
+        std::int64_t windowEnd, std::int64_t now, AttributionMemo& memo);
 
     // Ends the open session, if any: kept (not open) when it lasted at least a minute.
     static void CloseIfPresent(std::optional<OpenStretch>& open, std::vector<UseSession>& result);

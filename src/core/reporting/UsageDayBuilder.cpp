@@ -1,9 +1,11 @@
 #include "reporting/UsageDayBuilder.h"
 
+#include "reporting/AttributionMemo.h"
 #include "reporting/CountedStretches.h"
 #include "reporting/SessionBuilder.h"
 #include "reporting/SessionTotals.h"
 #include "reporting/UsageTimeline.h"
+#include "reporting/ZoneOffsets.h"
 #include "usage/UsageAttribution.h"
 #include "usage/UsageRules.h"
 
@@ -28,43 +30,6 @@ std::int64_t floorDiv(std::int64_t value, std::int64_t divisor)
     return (value % divisor != 0 && (value < 0) != (divisor < 0)) ? quotient - 1 : quotient;
 }
 
-QDateTime utcAt(std::int64_t unixSeconds)
-{
-    return QDateTime::fromSecsSinceEpoch(unixSeconds, QTimeZone::utc());
-}
-
-// The zone's UTC offsets over a span of time, looked up without asking the zone again: a day has at
-// most a few transitions, and asking the zone for every piece of every stretch would dominate a build.
-class ZoneOffsets {
-public:
-    ZoneOffsets(const QTimeZone& zone, std::int64_t from, std::int64_t to)
-        : m_base(zone.offsetFromUtc(utcAt(from)))
-    {
-        if (zone.hasTransitions() && to > from) {
-            for (const QTimeZone::OffsetData& data : zone.transitions(utcAt(from), utcAt(to))) {
-                m_transitions.emplace_back(data.atUtc.toSecsSinceEpoch(), data.offsetFromUtc);
-            }
-        }
-    }
-
-    // The offset in force at the moment; moments before the span take the offset at its start.
-    std::int64_t At(std::int64_t moment) const
-    {
-        std::int64_t offset = m_base;
-        for (const auto& [atUtc, after] : m_transitions) {
-            if (atUtc > moment) {
-                break;
-            }
-            offset = after;
-        }
-        return offset;
-    }
-
-private:
-    std::int64_t m_base;
-    std::vector<std::pair<std::int64_t, std::int64_t>> m_transitions; // (instant, offset from then on)
-};
-
 UsageSlice::HourCounters spread(std::int64_t start, std::int64_t end, const ZoneOffsets& offsets)
 {
     UsageSlice::HourCounters hours {};
@@ -77,6 +42,27 @@ UsageSlice::HourCounters spread(std::int64_t start, std::int64_t end, const Zone
         t += piece;
     }
     return hours;
+}
+
+// One counted stretch's counters in each view; a null entry for a view that leaves it out. Node addresses
+// of the unordered maps stay put as they grow.
+using Targets = std::array<UsageSlice::HourCounters*, kFilters.size()>;
+
+// As spread, adding each hour's piece straight into the targets.
+void spreadInto(std::int64_t start, std::int64_t end, const ZoneOffsets& offsets, const Targets& targets)
+{
+    for (std::int64_t t = start; t < end;) {
+        const std::int64_t local = t + offsets.At(t);
+        const std::int64_t intoHour = local - floorDiv(local, kSecondsPerHour) * kSecondsPerHour;
+        const auto hour = static_cast<std::size_t>(floorDiv(local, kSecondsPerHour) - floorDiv(local, kSecondsPerDay) * 24);
+        const std::int64_t piece = std::min(kSecondsPerHour - intoHour, end - t);
+        for (UsageSlice::HourCounters* counters : targets) {
+            if (counters != nullptr) {
+                (*counters)[hour] += static_cast<int>(piece);
+            }
+        }
+        t += piece;
+    }
 }
 
 TimeSpan clockOf(std::int64_t moment, const DayWindow& window, const ZoneOffsets& offsets)
@@ -92,21 +78,47 @@ TimeSpan clockOf(std::int64_t moment, const DayWindow& window, const ZoneOffsets
 UsageDay UsageDayBuilder::Build(
     const DayWindow& window, const std::vector<ActivityEvent>& events, const UsageRules& rules)
 {
+    // The memo holds the rules without owning them; they outlive this call.
+    AttributionMemo memo(std::shared_ptr<const UsageRules>(std::shared_ptr<const UsageRules>(), &rules));
+    return Build(window, events, memo);
+}
+
+UsageDay UsageDayBuilder::Build(const DayWindow& window, const std::vector<ActivityEvent>& events, AttributionMemo& memo)
+{
     const ZoneOffsets offsets(window.Zone, window.StartTs, window.EndTs);
     std::array<UsageSlice::HoursMap, kFilters.size()> hours;
+    // The counters each app and title add to, per view (none where the view leaves the pair out), found
+    // once per pair and day: by the memo's index.
+    std::vector<std::optional<Targets>> targets;
     std::int64_t earliest = std::numeric_limits<std::int64_t>::max();
     std::int64_t latest = std::numeric_limits<std::int64_t>::min();
-    bool counted = false;
-    for (const UsageStretch& stretch : UsageTimeline::Counted(events, window, rules)) {
-        const UsageSlice::HourCounters spreadHours = spread(stretch.StartTs, stretch.EndTs, offsets);
-        for (std::size_t view = 0; view < kFilters.size(); ++view) {
-            if (const std::optional<UsageItem> item = UsageAttribution::In(stretch.Attribution, kFilters[view])) {
-                AddHours(HoursOf(hours[view], *item), spreadHours);
+    // As UsageTimeline::Counted: each event cut to the window and its moment, kept when it counts.
+    const std::int64_t to = std::min(window.NowTs, window.EndTs);
+    for (const ActivityEvent& e : events) {
+        const std::int64_t start = std::max(e.StartTs, window.StartTs);
+        const std::int64_t end = std::min(e.StartTs + e.DurationSec, to);
+        if (end <= start || (e.State != ActivityState::Active && e.State != ActivityState::Passive)) {
+            continue;
+        }
+        const AttributionMemo::Facts& facts = memo.Of(e.App, e.Title);
+        if (facts.SystemApp) {
+            continue;
+        }
+        if (targets.size() <= facts.Index) {
+            targets.resize(memo.Size());
+        }
+        std::optional<Targets>& target = targets[facts.Index];
+        if (!target) {
+            target.emplace();
+            for (std::size_t view = 0; view < kFilters.size(); ++view) {
+                if (const std::optional<UsageItem> item = UsageAttribution::In(facts.Attribution, kFilters[view])) {
+                    (*target)[view] = &HoursOf(hours[view], *item);
+                }
             }
         }
-        earliest = std::min(earliest, stretch.StartTs);
-        latest = std::max(latest, stretch.EndTs);
-        counted = true;
+        spreadInto(start, end, offsets, *target);
+        earliest = std::min(earliest, start);
+        latest = std::max(latest, end);
     }
 
     UsageDay::SliceMap slices;
@@ -114,12 +126,11 @@ UsageDay UsageDayBuilder::Build(
         slices.emplace(kFilters[view], UsageSlice(std::move(hours[view])));
     }
 
-    static const QStringList noSites;
-    const std::vector<UseSession> sessions = SessionBuilder::Build(
-        events, window.StartTs, window.EndTs, window.NowTs, rules.Sites ? *rules.Sites : noSites);
+    const std::vector<UseSession> sessions
+        = SessionBuilder::Build(events, window.StartTs, window.EndTs, window.NowTs, memo);
 
     std::optional<UseSpan> span;
-    if (counted) {
+    if (earliest <= latest) {
         span = UseSpan { .First = clockOf(earliest, window, offsets), .Last = clockOf(latest, window, offsets) };
     }
     return UsageDay(

@@ -13,6 +13,7 @@
 
 namespace qv {
 
+class AttributionMemo;
 struct UsageRules;
 
 // Turns one usage day's events into its UsageDay: seconds per item and local clock hour in every view,
@@ -23,6 +24,8 @@ public:
 
     // The day of the window from the events (cut to the window and to its moment) under the rules.
     static UsageDay Build(const DayWindow& window, const std::vector<ActivityEvent>& events, const UsageRules& rules);
+    // The same under the memo's rules, looking each app and title up in the memo.
+    static UsageDay Build(const DayWindow& window, const std::vector<ActivityEvent>& events, AttributionMemo& memo);
 
     // The stretch's seconds per local clock hour in the zone. Both passes of the hour repeated when the
     // clocks go back land in one counter; the hour skipped when they go forward gets nothing.

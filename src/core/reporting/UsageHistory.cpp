@@ -6,6 +6,7 @@
 #include "guard/GroupMatcher.h"
 #include "reporting/UsageDayBuilder.h"
 #include "reporting/UsageTimeline.h"
+#include "reporting/ZoneOffsets.h"
 #include "storage/GuardStore.h"
 #include "storage/IActivityEventStore.h"
 
@@ -22,10 +23,10 @@ UsageHistory::TodayRead::TodayRead(
 {
 }
 
-const std::shared_ptr<const UsageDay>& UsageHistory::TodayRead::Usage()
+const std::shared_ptr<const UsageDay>& UsageHistory::TodayRead::Usage(AttributionMemo& memo)
 {
     if (!m_usage) {
-        m_usage = std::make_shared<const UsageDay>(UsageDayBuilder::Build(m_window, m_events, *m_rules));
+        m_usage = std::make_shared<const UsageDay>(UsageDayBuilder::Build(m_window, m_events, memo));
     }
     return m_usage;
 }
@@ -71,10 +72,22 @@ void UsageHistory::SyncRules()
         .Sites = std::make_shared<const QStringList>(m_guards.RuleWebsites()),
         .Matcher = std::make_shared<const GroupMatcher>(m_guards.GetGroups()),
     });
+    m_memo = std::make_unique<AttributionMemo>(m_rules);
     m_dayCache.clear();
     m_beforeCache.reset();
     m_timelineCache.reset();
     m_todayRead.reset();
+}
+
+AttributionMemo& UsageHistory::Memo()
+{
+    // A year of varied titles holds far more pairs than the few thousand a month repeats; the bound keeps
+    // an instance that lives for the whole run small.
+    constexpr std::size_t kMostPairs = 50'000;
+    if (m_memo->Size() > kMostPairs) {
+        m_memo->Clear();
+    }
+    return *m_memo;
 }
 
 UsageHistory::TodayRead& UsageHistory::ReadToday(QDate today)
@@ -112,7 +125,8 @@ std::vector<std::shared_ptr<const UsageDay>> UsageHistory::Days(QDate first, QDa
             const auto cached = m_dayCache.find(day);
             days.push_back(cached != m_dayCache.end() ? cached->second : loaded.at(day));
         } else if (day == today) {
-            days.push_back(ReadToday(today).Usage());
+            TodayRead& read = ReadToday(today);
+            days.push_back(read.Usage(Memo()));
         } else {
             days.push_back(std::make_shared<const UsageDay>(day, UsageDay::SliceMap(), 0, 0, std::nullopt));
         }
@@ -139,11 +153,12 @@ std::map<QDate, std::shared_ptr<const UsageDay>> UsageHistory::LoadPast(QDate fi
     const std::vector<ActivityEvent> events = m_events.GetOverlapping(firstWindow.StartTs, lastWindow.EndTs);
     std::map<QDate, std::vector<ActivityEvent>> byDay = ByDay(events, firstWindow, lastWindow);
     static const std::vector<ActivityEvent> none;
+    AttributionMemo& memo = Memo();
     for (const QDate day : missing) {
         const DayWindow window = day == firstWindow.Day ? firstWindow : WindowOf(day, now);
         const auto found = byDay.find(day);
         const std::vector<ActivityEvent>& dayEvents = found != byDay.end() ? found->second : none;
-        auto usage = std::make_shared<const UsageDay>(UsageDayBuilder::Build(window, dayEvents, *m_rules));
+        auto usage = std::make_shared<const UsageDay>(UsageDayBuilder::Build(window, dayEvents, memo));
         if (IsFinal(dayEvents, growingId)) {
             m_dayCache.emplace(day, usage);
         }
@@ -155,16 +170,30 @@ std::map<QDate, std::shared_ptr<const UsageDay>> UsageHistory::LoadPast(QDate fi
 std::map<QDate, std::vector<ActivityEvent>> UsageHistory::ByDay(
     const std::vector<ActivityEvent>& events, const DayWindow& first, const DayWindow& last)
 {
+    // WallClock::DayOf with the zone's offsets over the span looked up once.
+    const ZoneOffsets offsets(first.Zone, first.StartTs, last.EndTs);
+    const auto dayOf = [&offsets](std::int64_t moment) {
+        static const QDate epoch(1970, 1, 1);
+        constexpr std::int64_t kDayStart = 5 * 3600;
+        constexpr std::int64_t kDay = 86400;
+        const std::int64_t local = moment + offsets.At(moment) - kDayStart;
+        return epoch.addDays(local >= 0 ? local / kDay : -((-local + kDay - 1) / kDay));
+    };
     std::map<QDate, std::vector<ActivityEvent>> byDay;
+    auto hint = byDay.end();
     for (const ActivityEvent& e : events) {
         const std::int64_t start = std::max(e.StartTs, first.StartTs);
         const std::int64_t end = std::min(e.StartTs + e.DurationSec, last.EndTs);
         if (end <= start) {
             continue;
         }
-        const QDate lastDay = WallClock::DayOf(end - 1, first.Zone);
-        for (QDate day = WallClock::DayOf(start, first.Zone); day <= lastDay; day = day.addDays(1)) {
-            byDay[day].push_back(e);
+        const QDate lastDay = dayOf(end - 1);
+        for (QDate day = dayOf(start); day <= lastDay; day = day.addDays(1)) {
+            // The events come by start, so the day is mostly the one last used.
+            if (hint == byDay.end() || hint->first != day) {
+                hint = byDay.try_emplace(day).first;
+            }
+            hint->second.push_back(e);
         }
     }
     return byDay;

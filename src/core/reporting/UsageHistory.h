@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ActivityEvent.h"
+#include "reporting/AttributionMemo.h"
 #include "reporting/DayWindow.h"
 #include "reporting/TodayEvents.h"
 #include "reporting/UsageBlock.h"
@@ -42,8 +43,8 @@ public:
         const std::vector<ActivityEvent>& Events() const { return m_events; }
         const std::shared_ptr<const UsageRules>& Rules() const { return m_rules; }
 
-        // Today's day, built on the first ask and then kept.
-        const std::shared_ptr<const UsageDay>& Usage();
+        // Today's day, built on the first ask with the memo (made for the same rules) and then kept.
+        const std::shared_ptr<const UsageDay>& Usage(AttributionMemo& memo);
         // Today's timeline in the view; the counted pieces are made once, merged on every ask.
         std::vector<UsageBlock> Blocks(UsageFilter filter);
 
@@ -84,6 +85,8 @@ private:
     };
 
     void SyncRules();
+    // The memo of the current rules, emptied first when it has grown past its bound.
+    AttributionMemo& Memo();
     // The read of today, the date the caller took from the clock, so that one answer never mixes two
     // days when the clock passes 05:00 between two readings.
     TodayRead& ReadToday(QDate today);
@@ -105,6 +108,8 @@ private:
     TodayEvents m_today;
     std::map<QDate, std::shared_ptr<const UsageDay>> m_dayCache;
     std::shared_ptr<const UsageRules> m_rules = UsageRules::Empty();
+    // What each app and title come to under m_rules; replaced with the rules.
+    std::unique_ptr<AttributionMemo> m_memo = std::make_unique<AttributionMemo>(m_rules);
     qint64 m_rulesVersion = -1;
     std::unique_ptr<TodayRead> m_todayRead;
     std::optional<DayStretches> m_beforeCache;

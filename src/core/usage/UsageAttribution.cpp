@@ -37,18 +37,28 @@ std::optional<UsageAttribution> UsageAttribution::Of(const ActivityEvent& e, con
     if (!IsCounted(e)) {
         return std::nullopt;
     }
-    const UsageItem app { .Kind = UsageKind::App, .Name = Format::FriendlyApp(e.App) };
-    UsageItem specific = app;
+    std::optional<QString> site;
     if (KnownBrowsers::Contains(e.App)) {
-        const std::optional<QString> site = UsageClassifier::SiteFromTitle(e.Title, rules.Sites.get());
+        site = UsageClassifier::SiteFromTitle(e.Title, rules.Sites.get());
+    }
+    return OfCounted(e.App, e.Title, site, rules);
+}
+
+UsageAttribution UsageAttribution::OfCounted(
+    const QString& app, const QString& title, const std::optional<QString>& site, const UsageRules& rules)
+{
+    const UsageItem appItem { .Kind = UsageKind::App, .Name = Format::FriendlyApp(app) };
+    UsageItem specific = appItem;
+    if (KnownBrowsers::Contains(app)) {
         if (!site || *site == QLatin1String(UsageClassifier::kOtherSites)) {
-            specific = UsageItem { .Kind = UsageKind::OtherPages, .Name = app.Name + QStringLiteral(" (other pages)") };
+            specific
+                = UsageItem { .Kind = UsageKind::OtherPages, .Name = appItem.Name + QStringLiteral(" (other pages)") };
         } else {
             specific = UsageItem { .Kind = UsageKind::Website, .Name = *site };
         }
     }
-    const RuleCover cover = rules.Matcher ? rules.Matcher->CoverOf(e.App, e.Title) : RuleCover::None;
-    return UsageAttribution { .App = app, .Specific = specific, .Cover = cover };
+    const RuleCover cover = rules.Matcher ? rules.Matcher->CoverOf(app, title) : RuleCover::None;
+    return UsageAttribution { .App = appItem, .Specific = specific, .Cover = cover };
 }
 
 std::optional<UsageAttribution> UsageAttribution::Of(const ActivityEvent* e, const UsageRules* rules)

@@ -33,6 +33,11 @@ struct UsageAttribution {
     // The pointer form throws std::invalid_argument naming "e" or "rules" for a missing argument.
     static std::optional<UsageAttribution> Of(const ActivityEvent& e, const UsageRules& rules);
     static std::optional<UsageAttribution> Of(const ActivityEvent* e, const UsageRules* rules);
+    // What a counted stretch of the app and title counts as, given the site that
+    // UsageClassifier::SiteFromTitle found in the title with the rules' website patterns (none when the
+    // app is not a known browser or the title shows no site).
+    static UsageAttribution OfCounted(
+        const QString& app, const QString& title, const std::optional<QString>& site, const UsageRules& rules);
 
     // The item under which the stretch counts in the view, or none when the view leaves it out. A
     // value outside the enumeration is read as All.
