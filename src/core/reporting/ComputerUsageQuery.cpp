@@ -51,7 +51,11 @@ DayUsageReport ComputerUsageQuery::Day(std::optional<QDate> day, UsageFilter fil
     const QDate today = Today();
     const QDate asked = day && day->isValid() && *day < today ? *day : today;
     const std::optional<QDate> firstDay = m_history.FirstDay();
-    const UsageTotals::DayList days = m_history.Days(asked, asked);
+    // A past day is compared with the whole day before it: both are loaded with one read of the store.
+    const UsageTotals::DayList both
+        = asked < today && firstDay && asked.addDays(-1) >= *firstDay ? m_history.Days(asked.addDays(-1), asked)
+                                                                      : UsageTotals::DayList {};
+    const UsageTotals::DayList days = both.empty() ? m_history.Days(asked, asked) : UsageTotals::DayList { both.back() };
 
     DayUsageReport report;
     report.Day = asked;

@@ -76,6 +76,7 @@ void UsageHistory::SyncRules()
     m_dayCache.clear();
     m_beforeCache.reset();
     m_timelineCache.reset();
+    m_lastLoaded.reset();
     m_todayRead.reset();
 }
 
@@ -161,6 +162,9 @@ std::map<QDate, std::shared_ptr<const UsageDay>> UsageHistory::LoadPast(QDate fi
         auto usage = std::make_shared<const UsageDay>(UsageDayBuilder::Build(window, dayEvents, memo));
         if (IsFinal(dayEvents, growingId)) {
             m_dayCache.emplace(day, usage);
+            if (day == missing.back()) {
+                m_lastLoaded = DayEvents { .Day = day, .Events = dayEvents };
+            }
         }
         built.emplace(day, std::move(usage));
     }
@@ -217,11 +221,32 @@ UsageHistory::StretchList UsageHistory::PastStretches(std::optional<DayStretches
     if (cache && cache->Day == window.Day) {
         return cache->Stretches;
     }
-    const std::optional<std::int64_t> growingId = m_events.GrowingId();
-    const std::vector<ActivityEvent> events = m_events.GetOverlapping(window.StartTs, window.EndTs);
-    auto stretches
-        = std::make_shared<const std::vector<UsageStretch>>(UsageTimeline::Counted(events, window, *m_rules).ToList());
-    if (IsFinal(events, growingId)) {
+    std::vector<ActivityEvent> events;
+    bool final = true;
+    if (m_lastLoaded && m_lastLoaded->Day == window.Day) {
+        events = m_lastLoaded->Events; // final when it was kept
+    } else {
+        const std::optional<std::int64_t> growingId = m_events.GrowingId();
+        events = m_events.GetOverlapping(window.StartTs, window.EndTs);
+        final = IsFinal(events, growingId);
+    }
+    // UsageTimeline::Counted, with each app and title looked up in the memo.
+    AttributionMemo& memo = Memo();
+    std::vector<UsageStretch> counted;
+    const std::int64_t to = std::min(window.NowTs, window.EndTs);
+    for (const ActivityEvent& e : events) {
+        const std::int64_t start = std::max(e.StartTs, window.StartTs);
+        const std::int64_t end = std::min(e.StartTs + e.DurationSec, to);
+        if (end <= start || (e.State != ActivityState::Active && e.State != ActivityState::Passive)) {
+            continue;
+        }
+        const AttributionMemo::Facts& facts = memo.Of(e.App, e.Title);
+        if (!facts.SystemApp) {
+            counted.push_back(UsageStretch { .Attribution = facts.Attribution, .StartTs = start, .EndTs = end });
+        }
+    }
+    auto stretches = std::make_shared<const std::vector<UsageStretch>>(std::move(counted));
+    if (final) {
         cache = DayStretches { .Day = window.Day, .Stretches = stretches };
     } else {
         cache.reset();

@@ -114,6 +114,13 @@ private:
     std::unique_ptr<TodayRead> m_todayRead;
     std::optional<DayStretches> m_beforeCache;
     std::optional<DayStretches> m_timelineCache;
+    // The events of the last day LoadPast built when that day was final, so that asking for the day's
+    // timeline or seconds right after its usage does not read it again.
+    struct DayEvents {
+        QDate Day;
+        std::vector<ActivityEvent> Events;
+    };
+    std::optional<DayEvents> m_lastLoaded;
     std::optional<QDate> m_firstDay;
 };
 

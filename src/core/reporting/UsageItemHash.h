@@ -4,6 +4,8 @@
 
 #include <QHashFunctions>
 #include <cstddef>
+#include <functional>
+#include <string_view>
 
 namespace qv {
 
@@ -12,7 +14,11 @@ namespace qv {
 struct UsageItemHash {
     std::size_t operator()(const UsageItem& item) const noexcept
     {
-        return static_cast<std::size_t>(qHash(item.Name, static_cast<size_t>(item.Kind)));
+        // The standard library's hash of the UTF-16 name: several times cheaper than qHash, and the
+        // reports hash every item of every day they add up.
+        const std::size_t name = std::hash<std::u16string_view>()(std::u16string_view(
+            reinterpret_cast<const char16_t*>(item.Name.utf16()), static_cast<std::size_t>(item.Name.size())));
+        return name * 31 + static_cast<std::size_t>(item.Kind);
     }
 };
 

@@ -11,6 +11,9 @@ UsageSlice::UsageSlice(HoursMap hours)
     for (const auto& [item, counters] : m_hours) {
         const int seconds = std::accumulate(counters.begin(), counters.end(), 0);
         m_seconds.emplace(item, seconds);
+        for (std::size_t hour = 0; hour < counters.size(); ++hour) {
+            m_allHours[hour] += counters[hour];
+        }
         m_totalSec += seconds;
     }
 }
@@ -23,19 +26,13 @@ const UsageSlice& UsageSlice::Empty()
 
 UsageSlice::HourCounters UsageSlice::HoursFor(const std::optional<UsageItem>& item) const
 {
-    HourCounters result {};
-    if (item) {
-        if (const auto found = m_hours.find(*item); found != m_hours.end()) {
-            result = found->second;
-        }
-        return result;
+    if (!item) {
+        return m_allHours;
     }
-    for (const auto& [key, counters] : m_hours) {
-        for (std::size_t hour = 0; hour < result.size(); ++hour) {
-            result[hour] += counters[hour];
-        }
+    if (const auto found = m_hours.find(*item); found != m_hours.end()) {
+        return found->second;
     }
-    return result;
+    return HourCounters {};
 }
 
 } // namespace qv

@@ -32,6 +32,7 @@ public:
 private:
     HoursMap m_hours;
     SecondsMap m_seconds;
+    HourCounters m_allHours {}; // of all items summed
     int m_totalSec = 0;
 };
 
