@@ -79,6 +79,14 @@ void BuildRulePages(ServiceContainer::Built& s)
     s.Pages.AddRules(s.RulesPage.get(), *s.RulesPage);
 }
 
+// The pages of the limits that belong to no rule: the alarms, over the settings, the settings lock
+// and the clock.
+void BuildLimitPages(ServiceContainer& c, ServiceContainer::Built& s)
+{
+    s.AlarmsPage = std::make_unique<AlarmsPageViewModel>(*s.Settings, *s.Messages, *s.Lock, *c.Clock);
+    s.Pages.Add(NavigationPages::Page::Alarms, s.AlarmsPage.get());
+}
+
 // The main window's view model over the pages that the program has, with the settings service, the
 // pause through the guard actions, and the live clock.
 void BuildMainWindow(ServiceContainer::Built& s)
@@ -284,6 +292,7 @@ std::unique_ptr<ServiceContainer> CompositionRoot::Build(const CommandLineOption
 
     BuildUsagePages(*c, s);
     BuildRulePages(s);
+    BuildLimitPages(*c, s);
     BuildMainWindow(s);
     return c;
 }

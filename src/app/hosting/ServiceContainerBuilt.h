@@ -55,6 +55,7 @@
 #include "viewmodels/usage/HistoryPageViewModel.h"
 #include "viewmodels/usage/HomePageViewModel.h"
 #include "viewmodels/usage/ScreenTimeTodayViewModel.h"
+#include "viewmodels/alarms/AlarmsPageViewModel.h"
 #include "viewmodels/rules/RulesPageViewModel.h"
 
 namespace qv {
@@ -121,6 +122,9 @@ struct ServiceContainer::Built {
 
     // The rules page, kept for the run.
     std::unique_ptr<RulesPageViewModel> RulesPage;
+
+    // The pages of the alarms and the time limits, kept for the run.
+    std::unique_ptr<AlarmsPageViewModel> AlarmsPage;
 
     // The main window's state, kept for the run while windows come and go. Each page view model is
     // built above and added to Pages before the main window's view model is made; a page that the
