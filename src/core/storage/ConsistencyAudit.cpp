@@ -4,6 +4,7 @@
 #include "guard/RuleEnums.h"
 #include "storage/AppDatabase.h"
 #include "storage/DayKey.h"
+#include "storage/IActivityEventStore.h"
 #include "storage/SummaryStore.h"
 
 #include <algorithm>
@@ -71,20 +72,66 @@ void ConsistencyAudit::AuditSummaries(AppDatabase& database, IActivityEventStore
         SqliteParams(), [](const SqliteStatement& row) {
             return Stored { DayKey::Parse(row.Text(0)), { row.Int(1), row.Int(2), row.Int(3) } };
         });
+    // The timeline is read once, a stretch of summary days at a time: each read covers up to a month of
+    // days, and every stretch of use read is shared out over the day windows it meets, clipped to each as
+    // the day's own computation clips it. Reading day by day would query once per stored day.
+    std::vector<Stored> days;
+    days.reserve(summaries.size());
     for (const Stored& summary : summaries) {
-        if (leaveOut && summary.day == *leaveOut) {
-            continue;
+        if (!leaveOut || summary.day != *leaveOut) {
+            days.push_back(summary);
         }
-        const SummaryStore::DayTotals computed = SummaryStore::Compute(events, summary.day, zone);
-        if (computed == summary.totals) {
-            continue;
+    }
+    constexpr qint64 kDaysPerRead = 31;
+    std::vector<std::pair<std::int64_t, std::int64_t>> windows;
+    std::vector<SummaryStore::DayTotals> computed;
+    for (std::size_t first = 0; first < days.size();) {
+        std::size_t last = first + 1;
+        while (last < days.size() && days[first].day.daysTo(days[last].day) < kDaysPerRead) {
+            ++last;
         }
-        const SummaryStore::DayTotals& s = summary.totals;
-        findings.push_back({ QStringLiteral("summary-mismatch"),
-            DayKey::Of(summary.day) + QStringLiteral(": summary says active ") + Num(s.Active)
-                + QStringLiteral("s / passive ") + Num(s.Passive) + QStringLiteral("s / idle ") + Num(s.Idle)
-                + QStringLiteral("s, timeline gives ") + Num(computed.Active) + QStringLiteral("s / ")
-                + Num(computed.Passive) + QStringLiteral("s / ") + Num(computed.Idle) + QStringLiteral("s") });
+        windows.clear();
+        for (std::size_t i = first; i < last; ++i) {
+            windows.push_back(SummaryStore::LocalDayToUtcWindow(days[i].day, zone));
+        }
+        computed.assign(last - first, SummaryStore::DayTotals {});
+        for (const ActivityEvent& event : events.GetOverlapping(windows.front().first, windows.back().second)) {
+            // The first window that ends after the stretch begins, then each one it still reaches.
+            auto window = std::partition_point(windows.begin(), windows.end(),
+                [&](const std::pair<std::int64_t, std::int64_t>& w) { return w.second <= event.StartTs; });
+            for (; window != windows.end(); ++window) {
+                const auto [from, to] = event.ClippedTo(window->first, window->second);
+                const auto seconds = static_cast<std::int32_t>(std::max<std::int64_t>(0, to - from));
+                if (seconds == 0 && window->first >= event.StartTs) {
+                    break;
+                }
+                SummaryStore::DayTotals& totals = computed[static_cast<std::size_t>(window - windows.begin())];
+                switch (event.State) {
+                case ActivityState::Active:
+                    totals.Active += seconds;
+                    break;
+                case ActivityState::Passive:
+                    totals.Passive += seconds;
+                    break;
+                case ActivityState::Idle:
+                    totals.Idle += seconds;
+                    break;
+                }
+            }
+        }
+        for (std::size_t i = first; i < last; ++i) {
+            const SummaryStore::DayTotals& c = computed[i - first];
+            const SummaryStore::DayTotals& s = days[i].totals;
+            if (c == s) {
+                continue;
+            }
+            findings.push_back({ QStringLiteral("summary-mismatch"),
+                DayKey::Of(days[i].day) + QStringLiteral(": summary says active ") + Num(s.Active)
+                    + QStringLiteral("s / passive ") + Num(s.Passive) + QStringLiteral("s / idle ") + Num(s.Idle)
+                    + QStringLiteral("s, timeline gives ") + Num(c.Active) + QStringLiteral("s / ") + Num(c.Passive)
+                    + QStringLiteral("s / ") + Num(c.Idle) + QStringLiteral("s") });
+        }
+        first = last;
     }
 }
 

@@ -3,6 +3,9 @@
 #include "StoresFixture.h"
 #include "common/WallClock.h"
 #include "storage/ActivityEventStore.h"
+#include "storage/SummaryStore.h"
+
+#include <random>
 
 namespace qv {
 namespace {
@@ -98,6 +101,75 @@ TEST_F(ConsistencyAuditTest, SummariesAreComparedWithTheTimelineExceptTheDayLeft
 
     RawRun(QStringLiteral("INSERT INTO daily_summary(day) VALUES ('2024-3-12');"));
     EXPECT_THROW(Audit(), std::invalid_argument);
+}
+
+// The summaries are checked from one read per stretch of days: a stretch of use that crosses 05:00, one
+// that lasts more than a day, the two daylight-saving changes, days missing from the summaries and reads
+// that meet at a month's edge must all give what the day's own computation gives.
+TEST_F(ConsistencyAuditTest, SummariesOfManyDaysMatchTheDayByDayComputation)
+{
+    const QDate first(2024, 3, 1);
+    const int dayCount = 250;
+    std::mt19937 random(7);
+    qint64 id = 0;
+    qint64 t = WallClock::ToUtcSeconds(first, QTime(6, 0), Berlin);
+    const qint64 end = WallClock::ToUtcSeconds(first.addDays(dayCount), QTime(6, 0), Berlin);
+    const char* states[] = { "Active", "Passive", "Idle" };
+    SqliteConnection raw = Raw();
+    raw.Exec(QStringLiteral("BEGIN;"));
+    while (t < end) {
+        // Mostly short stretches; now and then one of hours, and once in a while more than a day.
+        const int pick = std::uniform_int_distribution<int>(0, 99)(random);
+        const qint64 length = pick < 90 ? std::uniform_int_distribution<int>(5, 1800)(random)
+            : pick < 99                 ? std::uniform_int_distribution<int>(3600, 6 * 3600)(random)
+                                        : 30 * 3600;
+        raw.Run(QStringLiteral("INSERT INTO activity_event(id, start_ts, duration_sec, app, title, activity_state) "
+                               "VALUES ($id, $s, $d, 'app.exe', '', $st);"),
+            SqliteParams()
+                .Add("$id", ++id)
+                .Add("$s", t)
+                .Add("$d", length)
+                .Add("$st", states[std::uniform_int_distribution<int>(0, 2)(random)]));
+        t += length + std::uniform_int_distribution<int>(0, 4 * 3600)(random);
+    }
+    raw.Exec(QStringLiteral("COMMIT;"));
+
+    std::vector<QDate> wrong;
+    for (int i = 0; i < dayCount; ++i) {
+        const QDate day = first.addDays(i);
+        if (i % 9 == 4) {
+            continue; // no summary kept for this day
+        }
+        SummaryStore::DayTotals totals = SummaryStore::Compute(*m_events, day, Berlin);
+        if (i % 17 == 3 || day == QDate(2024, 3, 31) || day == QDate(2024, 10, 27)) {
+            totals.Active += 1;
+            wrong.push_back(day);
+        }
+        raw.Run(QStringLiteral(
+                    "INSERT INTO daily_summary(day, active_sec, passive_sec, idle_sec) VALUES ($d, $a, $p, $i);"),
+            SqliteParams()
+                .Add("$d", day.toString(Qt::ISODate))
+                .Add("$a", totals.Active)
+                .Add("$p", totals.Passive)
+                .Add("$i", totals.Idle));
+    }
+
+    const QDate leftOut = wrong[2];
+    QStringList expected;
+    for (const QDate& day : wrong) {
+        if (day == leftOut) {
+            continue;
+        }
+        const SummaryStore::DayTotals c = SummaryStore::Compute(*m_events, day, Berlin);
+        expected << QStringLiteral("[summary-mismatch] %1: summary says active %2s / passive %3s / idle %4s, "
+                                   "timeline gives %5s / %3s / %4s")
+                        .arg(day.toString(Qt::ISODate))
+                        .arg(c.Active + 1)
+                        .arg(c.Passive)
+                        .arg(c.Idle)
+                        .arg(c.Active);
+    }
+    EXPECT_EQ(Audit(leftOut), expected);
 }
 
 TEST_F(ConsistencyAuditTest, LoggedVisitsAreCheckedInOrder)
