@@ -149,6 +149,11 @@ ThemedWindow {
                         NumberBox { objectName: "numberBox"; value: 30; minimum: 5; maximum: 120 }
                         NumberBox { value: 7; showButtonSpinner: false }
                     }
+                    Row {
+                        spacing: 16
+                        OptionButton { objectName: "optionButton"; text: "Nudge"; value: true }
+                        OptionButton { text: "Full-screen warning"; value: false }
+                    }
                     NavList {
                         Layout.fillWidth: true
                         currentIndex: 1

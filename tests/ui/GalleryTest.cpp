@@ -9,6 +9,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -418,6 +419,7 @@ TEST_F(GalleryTest, NumberBoxClipsTypedValuesToItsBounds)
         const char* typed;
         double value;
     };
+    QSignalSpy modified(box, SIGNAL(valueModified()));
     const Case cases[] = { { "500", 120 }, { "1", 5 }, { "42", 42 }, { "abc", 42 }, { "", 42 } };
     for (const Case& c : cases) {
         text->setProperty("text", QString::fromLatin1(c.typed));
@@ -427,6 +429,38 @@ TEST_F(GalleryTest, NumberBoxClipsTypedValuesToItsBounds)
     }
     QMetaObject::invokeMethod(box, "increaseRequested");
     EXPECT_DOUBLE_EQ(box->property("value").toDouble(), 43);
+    EXPECT_EQ(modified.count(), 4) << "each committed change the user made, and no unchanged one";
+
+    // Clipped by new bounds, or set by code: no change of the user's.
+    box->setProperty("maximum", 40);
+    EXPECT_DOUBLE_EQ(box->property("value").toDouble(), 40);
+    box->setProperty("value", 20);
+    EXPECT_EQ(modified.count(), 4);
+}
+
+TEST_F(GalleryTest, AnOptionReportsAPickAndShowsItsValue)
+{
+    QQuickWindow* shown = load();
+    ASSERT_NE(shown, nullptr);
+    QQuickItem* option = find("optionButton");
+    ASSERT_NE(option, nullptr);
+    QSignalSpy picked(option, SIGNAL(picked()));
+    auto click = [&] {
+        const QPointF centre = option->mapToScene(QPointF(option->width() / 2, option->height() / 2));
+        QTest::mouseClick(shown, Qt::LeftButton, {}, centre.toPoint());
+    };
+
+    // The chosen option clicked again: nothing to report, and it stays chosen.
+    click();
+    EXPECT_EQ(picked.count(), 0);
+    EXPECT_TRUE(option->property("checked").toBool());
+    // Not chosen: a click reports the pick, and the option shows its value until the owner changes it.
+    option->setProperty("value", false);
+    click();
+    EXPECT_EQ(picked.count(), 1);
+    EXPECT_FALSE(option->property("checked").toBool());
+    option->setProperty("value", true);
+    EXPECT_TRUE(option->property("checked").toBool());
 }
 
 } // namespace

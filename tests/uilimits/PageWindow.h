@@ -53,20 +53,24 @@ public:
         return warnings;
     }
 
-    // Shows qml/pages/<file> with its `viewModel`; null (with a test failure) when it does not load.
+    // Shows qml/pages/<file> with its `viewModel`, or any other file of the QML module given by its path
+    // in the module ("qml/views/ClockTimeView.qml"); null (with a test failure) when it does not load.
+    // The item fills a window of that size.
     QQuickItem* Show(const char* file, QObject* viewModel, QSize size = { 1120, 820 })
     {
         m_window = std::make_unique<QQuickWindow>();
         m_window->resize(size);
         m_window->setColor(Theme::instance()->lookup(QStringLiteral("Bg")));
-        QQmlComponent component(
-            m_engine.get(), QUrl(QStringLiteral("qrc:/Quintavel/qml/pages/") + QString::fromLatin1(file)));
+        const QString path = QString::fromLatin1(file);
+        QQmlComponent component(m_engine.get(),
+            QUrl(QStringLiteral("qrc:/Quintavel/")
+                + (path.contains(QLatin1Char('/')) ? path : QStringLiteral("qml/pages/") + path)));
         if (!component.isReady()) {
             ADD_FAILURE() << component.errorString().toStdString();
             return nullptr;
         }
-        QObject* made
-            = component.createWithInitialProperties({ { QStringLiteral("viewModel"), QVariant::fromValue(viewModel) } });
+        QObject* made = component.createWithInitialProperties(
+            { { QStringLiteral("viewModel"), QVariant::fromValue(viewModel) } });
         auto* item = qobject_cast<QQuickItem*>(made);
         if (item == nullptr) {
             ADD_FAILURE() << component.errorString().toStdString();
@@ -98,9 +102,8 @@ public:
     {
         QList<QQuickItem*> found;
         Collect(m_root, QString::fromLatin1(name), found);
-        std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
-            return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
-        });
+        std::sort(found.begin(), found.end(),
+            [](QQuickItem* a, QQuickItem* b) { return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y(); });
         return found;
     }
 
