@@ -87,6 +87,13 @@ void BuildLimitPages(ServiceContainer& c, ServiceContainer::Built& s)
     s.Pages.Add(NavigationPages::Page::Alarms, s.AlarmsPage.get());
 }
 
+// The quick-setup page: its recipes work through the recipe service and ask through the dialogs.
+void BuildRecipesPage(ServiceContainer::Built& s)
+{
+    s.RecipesPage = std::make_unique<RecipesPageViewModel>(*s.Recipes, *s.Windows, *s.Messages);
+    s.Pages.Add(NavigationPages::Page::Recipes, s.RecipesPage.get());
+}
+
 // The main window's view model over the pages that the program has, with the settings service, the
 // pause through the guard actions, and the live clock.
 void BuildMainWindow(ServiceContainer::Built& s)
@@ -236,6 +243,7 @@ std::unique_ptr<ServiceContainer> CompositionRoot::Build(const CommandLineOption
     IManualBlockService* manualBlock = s.ManualBlock.get();
     s.Recipes = std::make_unique<RecipeService>(
         *s.Settings, *s.Groups, *s.Lock, [manualBlock] { manualBlock->Activate(); },
+        [manualBlock] { return manualBlock->IsShowing(); },
         [windows](int minutes) {
             auto answer = std::make_shared<QPromise<bool>>();
             answer->start();
@@ -293,6 +301,7 @@ std::unique_ptr<ServiceContainer> CompositionRoot::Build(const CommandLineOption
     BuildUsagePages(*c, s);
     BuildRulePages(s);
     BuildLimitPages(*c, s);
+    BuildRecipesPage(s);
     BuildMainWindow(s);
     return c;
 }

@@ -38,6 +38,7 @@ void ServiceContainer::Dispose()
     Built& s = *Services;
     s.MainWindow.reset();
     s.LiveTicks.reset();
+    s.RecipesPage.reset();
     s.RulesPage.reset();
     s.AlarmAlerts.reset();
     s.DailyTargetAlerts.reset();

@@ -56,6 +56,7 @@
 #include "viewmodels/usage/HomePageViewModel.h"
 #include "viewmodels/usage/ScreenTimeTodayViewModel.h"
 #include "viewmodels/alarms/AlarmsPageViewModel.h"
+#include "viewmodels/recipes/RecipesPageViewModel.h"
 #include "viewmodels/rules/RulesPageViewModel.h"
 
 namespace qv {
@@ -125,6 +126,9 @@ struct ServiceContainer::Built {
 
     // The pages of the alarms and the time limits, kept for the run.
     std::unique_ptr<AlarmsPageViewModel> AlarmsPage;
+
+    // The quick-setup page, kept for the run so its cards keep their edited numbers.
+    std::unique_ptr<RecipesPageViewModel> RecipesPage;
 
     // The main window's state, kept for the run while windows come and go. Each page view model is
     // built above and added to Pages before the main window's view model is made; a page that the

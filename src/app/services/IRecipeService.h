@@ -20,6 +20,9 @@ public:
     virtual bool SetBlockRule(const QString& name, const QStringList& entries, int minutes) = 0;
     // The id of the first rule group whose name equals `name` ignoring case.
     virtual std::optional<qint64> RuleId(const QString& name) = 0;
+    // Whether a switched-on rule group of that name (ignoring case) exists: only such a rule blocks
+    // anything, so a switched-off one of the same name (a starter rule) does not count as set up.
+    virtual bool HasEnabledRule(const QString& name) = 0;
 
     // The nudge threshold in minutes while the nudge lane is on.
     virtual std::optional<int> SessionNudgeMinutes() = 0;
@@ -35,6 +38,8 @@ public:
     // Adds the two bedtime alarms; never refused.
     virtual void AddBedtime(QTime warnTime, QTime blockTime) = 0;
 
+    // Whether a manual block is on screen now.
+    virtual bool IsManualBlockShowing() = 0;
     // Stores a focus block of `minutes` with the sentence way out, then asks to start it; completes
     // with whether the user confirmed.
     virtual QFuture<bool> StartFocus(int minutes) = 0;

@@ -29,11 +29,13 @@ bool IsAppEntry(const QString& entry)
 } // namespace
 
 RecipeService::RecipeService(IAppSettingsService& settings, IGuardGroupService& groups, ISettingsLockService& lock,
-    ActivateManualBlock activateManualBlock, ConfirmBlock confirmBlock, Messenger& messenger, QObject* context)
+    ActivateManualBlock activateManualBlock, ManualBlockShowing manualBlockShowing, ConfirmBlock confirmBlock,
+    Messenger& messenger, QObject* context)
     : m_settings(settings)
     , m_groups(groups)
     , m_lock(lock)
     , m_activateManualBlock(std::move(activateManualBlock))
+    , m_manualBlockShowing(std::move(manualBlockShowing))
     , m_confirmBlock(std::move(confirmBlock))
     , m_messenger(messenger)
     , m_context(context)
@@ -91,6 +93,13 @@ std::optional<qint64> RecipeService::RuleId(const QString& name)
         }
     }
     return std::nullopt;
+}
+
+bool RecipeService::HasEnabledRule(const QString& name)
+{
+    const QList<GuardGroup> groups = m_groups.GetAll();
+    return std::any_of(groups.cbegin(), groups.cend(),
+        [&](const GuardGroup& group) { return group.Enabled && SameName(group.Name, name); });
 }
 
 std::optional<int> RecipeService::SessionNudgeMinutes()
@@ -200,6 +209,11 @@ void RecipeService::AddBedtime(QTime warnTime, QTime blockTime)
     m_settings.ApplyRuntime();
     AlarmLock::RecordAlarms(m_lock, before, after);
     Replaced();
+}
+
+bool RecipeService::IsManualBlockShowing()
+{
+    return m_manualBlockShowing && m_manualBlockShowing();
 }
 
 QFuture<bool> RecipeService::StartFocus(int minutes)

@@ -22,16 +22,20 @@ public:
     using ConfirmBlock = std::function<QFuture<bool>(int minutes)>;
     // Starts the manual block now.
     using ActivateManualBlock = std::function<void()>;
+    // Whether a manual block is on screen now.
+    using ManualBlockShowing = std::function<bool()>;
 
     static constexpr const char* kBedtimeMessage = "Time for bed";
 
     // Everything given must outlive the service; `context` (the UI thread's) runs the continuation of
     // StartFocus.
     RecipeService(IAppSettingsService& settings, IGuardGroupService& groups, ISettingsLockService& lock,
-        ActivateManualBlock activateManualBlock, ConfirmBlock confirmBlock, Messenger& messenger, QObject* context);
+        ActivateManualBlock activateManualBlock, ManualBlockShowing manualBlockShowing, ConfirmBlock confirmBlock,
+        Messenger& messenger, QObject* context);
 
     bool SetBlockRule(const QString& name, const QStringList& entries, int minutes) override;
     std::optional<qint64> RuleId(const QString& name) override;
+    bool HasEnabledRule(const QString& name) override;
     std::optional<int> SessionNudgeMinutes() override;
     bool IsSessionNudgeSet(int minutes) override;
     bool SetSessionNudge(int minutes) override;
@@ -40,6 +44,7 @@ public:
     bool SetDailyLimit(int limit, int warnBefore) override;
     bool IsBedtimeSet(QTime warnTime, QTime blockTime) override;
     void AddBedtime(QTime warnTime, QTime blockTime) override;
+    bool IsManualBlockShowing() override;
     QFuture<bool> StartFocus(int minutes) override;
 
     // How the daily-limit recipe sets the target's warning and block.
@@ -52,6 +57,7 @@ private:
     IGuardGroupService& m_groups;
     ISettingsLockService& m_lock;
     ActivateManualBlock m_activateManualBlock;
+    ManualBlockShowing m_manualBlockShowing;
     ConfirmBlock m_confirmBlock;
     Messenger& m_messenger;
     QObject* m_context;

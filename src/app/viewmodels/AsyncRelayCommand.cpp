@@ -17,12 +17,23 @@ AsyncRelayCommand::AsyncRelayCommand(QString failureText, Body body, QObject* pa
 
 bool AsyncRelayCommand::canExecute(const QVariant&) const
 {
-    return !m_running;
+    return !m_running && (!m_canExecute || m_canExecute());
 }
 
-void AsyncRelayCommand::execute(const QVariant&)
+void AsyncRelayCommand::SetCanExecute(Predicate canExecute)
 {
-    if (m_running) {
+    m_canExecute = std::move(canExecute);
+    emit canExecuteChanged();
+}
+
+void AsyncRelayCommand::NotifyCanExecuteChanged()
+{
+    emit canExecuteChanged();
+}
+
+void AsyncRelayCommand::execute(const QVariant& parameter)
+{
+    if (!canExecute(parameter)) {
         return;
     }
     QFuture<void> future;

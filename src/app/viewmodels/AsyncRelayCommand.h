@@ -18,6 +18,7 @@ class AsyncRelayCommand : public ICommand {
 
 public:
     using Body = std::function<QFuture<void>()>;
+    using Predicate = std::function<bool()>;
 
     AsyncRelayCommand(QString failureText, Body body, QObject* parent = nullptr);
 
@@ -26,11 +27,17 @@ public:
 
     bool isRunning() const { return m_running; }
 
+    // An owner's own condition, checked besides the running run; the owner calls
+    // NotifyCanExecuteChanged when it may have changed.
+    void SetCanExecute(Predicate canExecute);
+    void NotifyCanExecuteChanged();
+
 private:
     void finish(const QFuture<void>& future);
 
     QString m_failureText;
     Body m_body;
+    Predicate m_canExecute;
     bool m_running = false;
 };
 

@@ -1,6 +1,6 @@
 #include "services/RecipeService.h"
 
-#include "app/services/ServicesFixture.h"
+#include "app/recipes/RecipesFixture.h"
 #include "core/common/QtPrinters.h"
 #include "services/GuardGroupService.h"
 #include "services/SettingsLockScopes.h"
@@ -12,44 +12,11 @@
 namespace qv {
 namespace {
 
-using testing::ServicesFixture;
+using testing::RecipesFixture;
 
-class RecipeServiceTest : public ServicesFixture {
+class RecipeServiceTest : public RecipesFixture {
 protected:
-    void SetUp() override
-    {
-        ServicesFixture::SetUp();
-        m_groups = std::make_unique<GuardGroupService>(Guards(), Engine(), Messages());
-        m_lock = std::make_unique<SettingsLockService>(
-            Settings(), [](const QString&, const QString&) { return QtFuture::makeReadyFuture(false); }, Messages(),
-            Clock(), Timer());
-        m_context = std::make_unique<QObject>();
-        m_recipes = std::make_unique<RecipeService>(
-            Settings(), *m_groups, *m_lock, [this] { ++Activations; },
-            [this](int minutes) {
-                ConfirmedMinutes.push_back(minutes);
-                return QtFuture::makeReadyFuture(ConfirmAnswer);
-            },
-            Messages(), m_context.get());
-    }
-
-    void TearDown() override
-    {
-        m_recipes.reset();
-        m_context.reset();
-        m_lock.reset();
-        m_groups.reset();
-        ServicesFixture::TearDown();
-    }
-
-    RecipeService& Recipes() { return *m_recipes; }
-    SettingsLockService& Lock() { return *m_lock; }
-
-    std::optional<GuardGroup> Named(const QString& name)
-    {
-        const std::optional<qint64> id = Recipes().RuleId(name);
-        return id ? m_groups->GetById(*id) : std::nullopt;
-    }
+    std::optional<GuardGroup> Named(const QString& name) { return Rule(name); }
 
     bool EngineJudges(qint64 id)
     {
@@ -57,16 +24,6 @@ protected:
         return std::any_of(
             rows.cbegin(), rows.cend(), [&](const GroupStatus& r) { return r.Group->Id == id && r.Group->Enabled; });
     }
-
-    int Activations = 0;
-    bool ConfirmAnswer = true;
-    std::vector<int> ConfirmedMinutes;
-
-private:
-    std::unique_ptr<GuardGroupService> m_groups;
-    std::unique_ptr<SettingsLockService> m_lock;
-    std::unique_ptr<QObject> m_context;
-    std::unique_ptr<RecipeService> m_recipes;
 };
 
 const QStringList kSocial { "facebook.com", "instagram.com", "tiktok.com", "x.com", "reddit.com" };
@@ -78,6 +35,7 @@ TEST_F(RecipeServiceTest, TheSocialMediaRecipeOnAFreshDatabaseBlocksWithTheStart
     const std::optional<GuardGroup> starter = Named(QStringLiteral("social MEDIA"));
     ASSERT_TRUE(starter.has_value());
     ASSERT_FALSE(starter->Enabled);
+    EXPECT_FALSE(Recipes().HasEnabledRule(QStringLiteral("Social media"))) << "the switched-off starter rule";
 
     EXPECT_TRUE(Recipes().SetBlockRule(QStringLiteral("Social media"), kSocial, 30));
 
@@ -88,6 +46,8 @@ TEST_F(RecipeServiceTest, TheSocialMediaRecipeOnAFreshDatabaseBlocksWithTheStart
     EXPECT_EQ(rule->SortOrder, starter->SortOrder);
     EXPECT_TRUE(rule->Enabled);
     EXPECT_TRUE(EngineJudges(rule->Id));
+    EXPECT_TRUE(Recipes().HasEnabledRule(QStringLiteral("SOCIAL media")));
+    EXPECT_FALSE(Recipes().HasEnabledRule(QStringLiteral("Social")));
     EXPECT_TRUE(rule->Config.RestrictEnabled);
     EXPECT_EQ(rule->Config.RestrictAfterMinutes, 30);
     EXPECT_EQ(rule->Config.RestrictSnooze, SnoozeConfig(true, 5, 1));
@@ -254,18 +214,22 @@ TEST_F(RecipeServiceTest, BedtimeAddsAWarningAndABlockUntilFiveEveryDayAndApplie
 
 TEST_F(RecipeServiceTest, FocusStoresTheBlockThenStartsItOnlyWhenConfirmed)
 {
-    ConfirmAnswer = false;
+    Windows.BlockAnswer = false;
     EXPECT_FALSE(Await(Recipes().StartFocus(25)));
     EXPECT_EQ(Activations, 0);
     EXPECT_EQ(Settings().ManualBlock().BlockMinutes, 25) << "the change stays";
     EXPECT_TRUE(Settings().ManualBlock().SentenceEnabled);
     EXPECT_EQ(SettingsReplaced, 1);
 
-    ConfirmAnswer = true;
+    Windows.BlockAnswer = true;
     EXPECT_TRUE(Await(Recipes().StartFocus(50)));
     EXPECT_EQ(Activations, 1);
-    EXPECT_EQ(ConfirmedMinutes, (std::vector<int> { 25, 50 }));
+    EXPECT_EQ(Windows.BlockAsked, (std::vector<int> { 25, 50 }));
     EXPECT_EQ(Settings().ManualBlock().BlockMinutes, 50);
+
+    EXPECT_FALSE(Recipes().IsManualBlockShowing());
+    BlockShowing = true;
+    EXPECT_TRUE(Recipes().IsManualBlockShowing());
 }
 
 } // namespace

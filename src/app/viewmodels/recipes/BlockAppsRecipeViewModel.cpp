@@ -1,0 +1,12 @@
+#include "BlockAppsRecipeViewModel.h"
+
+#include "services/IRecipeService.h"
+
+namespace qv {
+
+bool BlockAppsRecipeViewModel::SaveRule()
+{
+    return Recipes().SetBlockRule(RuleName(), entries(), Whole(minutes()));
+}
+
+} // namespace qv
