@@ -1,5 +1,7 @@
 #include "ViewModelList.h"
 
+#include <utility>
+
 namespace qv {
 
 ViewModelList::ViewModelList(QObject* parent)
@@ -48,6 +50,20 @@ bool ViewModelList::Remove(QObject* row)
     // The view may still be running the row's own handler (the click that removed it).
     row->deleteLater();
     return true;
+}
+
+void ViewModelList::Clear()
+{
+    if (m_rows.isEmpty()) {
+        return;
+    }
+    beginResetModel();
+    const QList<QObject*> removed = std::exchange(m_rows, {});
+    endResetModel();
+    emit countChanged();
+    for (QObject* row : removed) {
+        row->deleteLater();
+    }
 }
 
 } // namespace qv

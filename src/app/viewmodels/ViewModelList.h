@@ -32,6 +32,8 @@ public:
     void Append(QObject* row);
     // Removes the row when it is in the list; false when it is not.
     bool Remove(QObject* row);
+    // Removes every row, as one reset of the list.
+    void Clear();
 
 signals:
     void countChanged();
