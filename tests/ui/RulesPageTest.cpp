@@ -1,11 +1,14 @@
 #include "app/services/ServicesFixture.h"
 #include "guard/GroupConfig.h"
 #include "guard/RuleColors.h"
+#include "reporting/DailyUsageBreakdown.h"
 #include "services/GuardActions.h"
 #include "services/GuardGroupService.h"
+#include "services/MemberUsageService.h"
 #include "services/SettingsLockService.h"
 #include "theme/QmlModule.h"
 #include "theme/Theme.h"
+#include "viewmodels/rules/MembersSectionViewModel.h"
 #include "viewmodels/rules/RulesPageViewModel.h"
 
 #include <QDir>
@@ -46,6 +49,8 @@ protected:
         m_previous = qInstallMessageHandler(CollectWarning);
         m_groups = std::make_unique<GuardGroupService>(Guards(), Engine(), Messages());
         m_actions = std::make_unique<GuardActions>(Engine());
+        m_usage = std::make_unique<MemberUsageService>(Guards(), Events(), Clock());
+        m_breakdown = std::make_unique<DailyUsageBreakdown>(Events(), Guards(), Clock());
         m_lock = std::make_unique<SettingsLockService>(
             Settings(), [](const QString&, const QString&) { return QtFuture::makeReadyFuture(false); }, Messages(),
             Clock(), Timer());
@@ -66,7 +71,10 @@ protected:
         m_window.reset();
         m_engine.reset();
         m_page.reset();
+        QCoreApplication::processEvents();
         m_lock.reset();
+        m_breakdown.reset();
+        m_usage.reset();
         m_actions.reset();
         m_groups.reset();
         Theme::instance()->setRequestedVariant(Theme::Default);
@@ -91,7 +99,15 @@ protected:
     RulesPageViewModel& Page()
     {
         if (!m_page) {
-            m_page = std::make_unique<RulesPageViewModel>(*m_groups, Messages(), *m_lock, *m_actions);
+            RulesPageViewModel::EditorFactory editors;
+            if (WithEditor) {
+                editors = [this](GuardGroup group) {
+                    return std::make_unique<RuleEditorViewModel>(
+                        std::move(group), *m_groups, *m_usage, Settings(), Messages(), *m_lock, *m_breakdown, Clock());
+                };
+            }
+            m_page = std::make_unique<RulesPageViewModel>(
+                *m_groups, Settings(), Messages(), *m_lock, *m_actions, std::move(editors));
         }
         return *m_page;
     }
@@ -137,9 +153,8 @@ protected:
     {
         QList<QQuickItem*> found;
         Collect(root, QString::fromLatin1(name), found);
-        std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
-            return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
-        });
+        std::sort(found.begin(), found.end(),
+            [](QQuickItem* a, QQuickItem* b) { return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y(); });
         return found;
     }
 
@@ -162,8 +177,52 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // Types plain ASCII text into the item that has the focus.
+    void Keys(const QString& text)
+    {
+        for (const QChar c : text) {
+            QTest::keyClick(m_window.get(), c.toLatin1());
+        }
+    }
+
+    // Clicks into the item and types the text, then Enter when asked.
+    void TypeInto(QQuickItem* item, const QString& text, bool enter = false)
+    {
+        Click(item);
+        Keys(text);
+        if (enter) {
+            QTest::keyClick(m_window.get(), Qt::Key_Return);
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // A finished stretch of use this morning (the clock stands at 10:00).
+    void Used(QTime start, int seconds, const char* app, const char* title)
+    {
+        ActivityEvent event { .StartTs
+            = QDateTime(QDate(2024, 3, 11), start, Clock().LocalTimeZone()).toSecsSinceEpoch(),
+            .DurationSec = seconds,
+            .App = QString::fromUtf8(app),
+            .Title = QString::fromUtf8(title) };
+        Events().Close(Events().Open(event), seconds);
+    }
+
+    // The one visible item of that name under the root, or null.
+    QQuickItem* Visible(QQuickItem* root, const char* name)
+    {
+        for (QQuickItem* item : All(root, name)) {
+            if (item->isVisible()) {
+                return item;
+            }
+        }
+        return nullptr;
+    }
+
     std::optional<GuardGroup> Stored(qint64 id) { return m_groups->GetById(id); }
     QList<GuardGroup> StoredAll() { return m_groups->GetAll(); }
+
+    // Whether the page opens rule editors (made before the page is first used).
+    bool WithEditor = false;
 
     struct Variant {
         Theme::Variant variant;
@@ -171,9 +230,11 @@ protected:
     };
     static constexpr Variant kVariants[] = { { Theme::Dark, "dark" }, { Theme::Light, "light" } };
 
-private:
+protected:
     std::unique_ptr<GuardGroupService> m_groups;
     std::unique_ptr<GuardActions> m_actions;
+    std::unique_ptr<MemberUsageService> m_usage;
+    std::unique_ptr<DailyUsageBreakdown> m_breakdown;
     std::unique_ptr<SettingsLockService> m_lock;
     std::unique_ptr<RulesPageViewModel> m_page;
     std::unique_ptr<QQmlEngine> m_engine;
@@ -205,6 +266,7 @@ TEST_F(RulesPageTest, PicturesOfTheListInBothThemes)
     Messages().Send(SettingsLockChangedMessage {});
     Theme::instance()->setRequestedVariant(Theme::Light);
     ASSERT_NE(Show({ 1120, 760 }), nullptr);
+    EXPECT_NE(Visible(m_window->contentItem(), "UnlockButton"), nullptr) << "the lock banner shows";
     Picture(QStringLiteral("rules-locked-light"));
 }
 
@@ -244,6 +306,134 @@ TEST_F(RulesPageTest, EmptyListThenAddSwitchAndDeleteByClicking)
     EXPECT_FALSE(Stored(id).has_value());
     QCoreApplication::processEvents();
     EXPECT_TRUE(empty->isVisible());
+}
+
+TEST_F(RulesPageTest, AddARuleThroughTheEditorByClickingAndTyping)
+{
+    WithEditor = true;
+    Used(QTime(8, 0), 900, "chrome.exe", "Watch - youtube.com - Google Chrome");
+    Used(QTime(9, 0), 600, "steam.exe", "Steam");
+    Theme::instance()->setRequestedVariant(Theme::Dark);
+    QQuickItem* page = Show({ 1120, 900 });
+    ASSERT_NE(page, nullptr);
+
+    Click(page->findChild<QQuickItem*>(QStringLiteral("AddRule")));
+    ASSERT_TRUE(Page().isEditing());
+    EXPECT_TRUE(StoredAll().isEmpty()) << "a new rule waits for its first change";
+    QQuickItem* nameBox = Visible(page, "NameBox");
+    ASSERT_NE(nameBox, nullptr);
+    EXPECT_EQ(nameBox->property("text").toString(), QStringLiteral("New rule"));
+
+    // Typing saves on each change; a blank between words survives while typing.
+    Click(nameBox);
+    QTest::keyClick(m_window.get(), Qt::Key_A, Qt::ControlModifier);
+    Keys(QStringLiteral("Video <i>sites</i> "));
+    ASSERT_EQ(StoredAll().size(), 1);
+    const qint64 id = StoredAll().first().Id;
+    EXPECT_EQ(Stored(id)->Name, QStringLiteral("Video <i>sites</i>"));
+    EXPECT_EQ(nameBox->property("text").toString(), QStringLiteral("Video <i>sites</i> "));
+
+    // A site typed with its address and Enter, then today's chip of an app.
+    QQuickItem* patternBox = Visible(page, "PatternBox");
+    TypeInto(patternBox, QStringLiteral("https://www.Reddit.com/r/games"), true);
+    ASSERT_EQ(Stored(id)->Members.size(), 1);
+    EXPECT_EQ(Stored(id)->Members.first().Pattern, QStringLiteral("reddit.com"));
+    EXPECT_TRUE(patternBox->property("text").toString().isEmpty());
+    QList<QQuickItem*> chips = All(page, "Chip");
+    ASSERT_EQ(chips.size(), 1) << "the Website kind offers today's sites";
+    Click(chips.first());
+    ASSERT_EQ(Stored(id)->Members.size(), 2);
+    EXPECT_EQ(Stored(id)->Members.at(1).Pattern, QStringLiteral("youtube.com"));
+    EXPECT_TRUE(All(page, "Chip").isEmpty());
+
+    // A title regex with a mistake shows the message and adds nothing.
+    Page().Editor()->members()->setSelectedKindIndex(4);
+    TypeInto(patternBox, QStringLiteral("(Shorts"));
+    Click(Visible(page, "AddMember"));
+    QQuickItem* error = Visible(page, "PatternError");
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->property("text").toString(), QString::fromLatin1(MembersSectionViewModel::kRegexMessage));
+    EXPECT_EQ(Stored(id)->Members.size(), 2);
+
+    // The switch stores the rule off; a colour from the flyout is stored at once.
+    Click(Visible(page, "EnabledSwitch"));
+    EXPECT_FALSE(Stored(id)->Enabled);
+    Click(Visible(page, "ColourButton"));
+    QList<QQuickItem*> colours = All(m_window->contentItem(), "ColourChoice"); // in the window's overlay
+    ASSERT_EQ(colours.size(), 7);
+    Click(colours.at(3));
+    EXPECT_EQ(Stored(id)->Color, RuleColors::All().at(3));
+    Picture(QStringLiteral("rule-editor-typed-dark"));
+
+    // Removing the first site by its bin button.
+    QList<QQuickItem*> bins = All(page, "RemoveMember");
+    ASSERT_EQ(bins.size(), 2);
+    Click(bins.first());
+    ASSERT_EQ(Stored(id)->Members.size(), 1);
+    EXPECT_EQ(Stored(id)->Members.first().Pattern, QStringLiteral("youtube.com"));
+
+    // Back to the list, where the rule shows with its name as typed, as plain text.
+    Click(Visible(page, "NameBox"));
+    Click(Visible(page, "Back"));
+    QCoreApplication::processEvents();
+    Page().ShowRule(std::nullopt);
+    EXPECT_FALSE(Page().isEditing());
+    QList<QQuickItem*> names = All(page, "RuleName");
+    ASSERT_EQ(names.size(), 1);
+    EXPECT_EQ(names.first()->property("text").toString(), QStringLiteral("Video <i>sites</i>"));
+}
+
+TEST_F(RulesPageTest, PicturesOfTheEditorInBothThemesAndLocked)
+{
+    WithEditor = true;
+    Used(QTime(8, 0), 1500, "steam.exe", "Steam");
+    Used(QTime(9, 0), 300, "chrome.exe", "Watch - youtube.com - Google Chrome");
+    const qint64 id = Store(QStringLiteral("Games"), true, 60,
+        { GuardMember { .MatchType = MatchType::AppExact, .Pattern = QStringLiteral("steam.exe") },
+            GuardMember { .MatchType = MatchType::Website, .Pattern = QStringLiteral("itch.io") },
+            GuardMember { .MatchType = MatchType::TitleRegex, .Pattern = QStringLiteral("(Shorts|Reels)") } });
+    const qint64 empty = Store(QStringLiteral("Nothing yet"), true, -1);
+    GuardGroup bare = *Stored(empty);
+    bare.Config.WarnEnabled = false;
+    m_groups->Save(bare);
+    for (const Variant& v : kVariants) {
+        Theme::instance()->setRequestedVariant(v.variant);
+        QQuickItem* page = Show({ 1120, 1000 });
+        ASSERT_NE(page, nullptr);
+        Page().ShowRule(id);
+        Page().OnShown();
+        QCoreApplication::processEvents();
+        ASSERT_NE(Visible(page, "TodayCard"), nullptr);
+        EXPECT_EQ(All(page, "StatusCard").size(), 2);
+        EXPECT_EQ(Visible(page, "NoLimits"), nullptr);
+        Picture(QStringLiteral("rule-editor-%1").arg(QLatin1String(v.name)));
+
+        Page().ShowRule(empty);
+        QCoreApplication::processEvents();
+        EXPECT_NE(Visible(page, "NoLimits"), nullptr);
+        EXPECT_NE(Visible(page, "EmptyNote"), nullptr);
+        EXPECT_TRUE(All(page, "StatusCard").isEmpty());
+        Picture(QStringLiteral("rule-editor-empty-%1").arg(QLatin1String(v.name)));
+        Page().ShowRule(std::nullopt);
+    }
+
+    // Locked: the rule may not go off and its members stay, each with its lock badge.
+    SetLocked(true);
+    Messages().Send(SettingsLockChangedMessage {});
+    Theme::instance()->setRequestedVariant(Theme::Light);
+    QQuickItem* page = Show({ 1120, 1000 });
+    ASSERT_NE(page, nullptr);
+    Page().ShowRule(id);
+    QCoreApplication::processEvents();
+    QQuickItem* toggle = Visible(page, "EnabledSwitch");
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_FALSE(toggle->isEnabled());
+    EXPECT_NE(Visible(page, "SwitchLock"), nullptr);
+    EXPECT_NE(Visible(page, "UnlockButton"), nullptr) << "the lock banner shows";
+    for (QQuickItem* bin : All(page, "RemoveMember")) {
+        EXPECT_FALSE(bin->isEnabled());
+    }
+    Picture(QStringLiteral("rule-editor-locked-light"));
 }
 
 } // namespace

@@ -24,8 +24,8 @@
 #include "services/EmergencyBypassService.h"
 #include "services/GuardActions.h"
 #include "services/GuardGroupService.h"
-#include "services/ManualBlockService.h"
 #include "services/LiveClock.h"
+#include "services/ManualBlockService.h"
 #include "services/MemberUsageService.h"
 #include "services/ProtectionStatus.h"
 #include "services/RecipeService.h"
@@ -42,6 +42,7 @@
 #include "storage/SqliteConnectionFactory.h"
 #include "storage/SummaryStore.h"
 #include "viewmodels/LimitPromptViewModel.h"
+#include "viewmodels/rules/RuleEditorViewModel.h"
 
 #include <QCoreApplication>
 #include <QFuture>
@@ -72,10 +73,18 @@ void BuildUsagePages(ServiceContainer& c, ServiceContainer::Built& s)
     s.Pages.Add(NavigationPages::Page::History, s.HistoryPage.get());
 }
 
-// The rules page over the rule groups, the settings lock and today's status of the rules.
-void BuildRulePages(ServiceContainer::Built& s)
+// The rules page over the rule groups, the settings lock and today's status of the rules, with the
+// rule editor it opens on a new or a stored rule.
+void BuildRulePages(ServiceContainer& c, ServiceContainer::Built& s)
 {
-    s.RulesPage = std::make_unique<RulesPageViewModel>(*s.Groups, *s.Messages, *s.Lock, *s.Actions);
+    const IClock& clock = *c.Clock;
+    s.Breakdown = std::make_unique<DailyUsageBreakdown>(*c.Events, *c.Guards, clock);
+    auto makeEditor = [&s, &clock](GuardGroup group) {
+        return std::make_unique<RuleEditorViewModel>(
+            std::move(group), *s.Groups, *s.MemberUsage, *s.Settings, *s.Messages, *s.Lock, *s.Breakdown, clock);
+    };
+    s.RulesPage = std::make_unique<RulesPageViewModel>(
+        *s.Groups, *s.Settings, *s.Messages, *s.Lock, *s.Actions, std::move(makeEditor));
     s.Pages.AddRules(s.RulesPage.get(), *s.RulesPage);
 }
 
@@ -256,7 +265,8 @@ std::unique_ptr<ServiceContainer> CompositionRoot::Build(const CommandLineOption
         *s.Messages, s.Lock.get());
     s.Protection = std::make_unique<ProtectionStatus>(
         *s.Engine, *s.ContinuousUse, *s.DailyTarget, [manualBlock] { return manualBlock->IsShowing(); });
-    c->Tray.ManualBlock = [manualBlock](std::function<void()> done) { manualBlock->ConfirmAndActivate(std::move(done)); };
+    c->Tray.ManualBlock
+        = [manualBlock](std::function<void()> done) { manualBlock->ConfirmAndActivate(std::move(done)); };
     s.SupportPrompt = std::make_unique<SupportPromptService>(db, clock);
     s.DataRelocation = std::make_unique<DataRelocationService>(
         db, !scratch, DataRelocationService::Effects { .RequestShutdown = host.RequestShutdown });
@@ -287,8 +297,7 @@ std::unique_ptr<ServiceContainer> CompositionRoot::Build(const CommandLineOption
     // The alerts: the presenter flushes the arbiter after each sample; the coordinators feed the
     // monitors and hand their decisions to it.
     s.AlertHistory = std::make_unique<AlertLog>(*c->Alerts, clock);
-    s.Presenter
-        = std::make_unique<AlertPresenter>(*s.Prompts, *s.Toasts, s.MakePrompt, s.Host->SampleHandled(), clock);
+    s.Presenter = std::make_unique<AlertPresenter>(*s.Prompts, *s.Toasts, s.MakePrompt, s.Host->SampleHandled(), clock);
     s.RuleAlerts = std::make_unique<InterventionCoordinator>(
         *s.Engine, *s.Dispatcher, *s.Focus, *s.Presenter, *s.Messages, *s.AlertHistory);
     s.ContinuousUseAlerts = std::make_unique<ContinuousUseCoordinator>(
@@ -299,7 +308,7 @@ std::unique_ptr<ServiceContainer> CompositionRoot::Build(const CommandLineOption
         *s.Alarms, s.Host->SampleHandlers(), *s.Engine, *s.Settings, *s.Presenter, *s.AlertHistory);
 
     BuildUsagePages(*c, s);
-    BuildRulePages(s);
+    BuildRulePages(*c, s);
     BuildLimitPages(*c, s);
     BuildRecipesPage(s);
     BuildMainWindow(s);

@@ -40,6 +40,7 @@ void ServiceContainer::Dispose()
     s.LiveTicks.reset();
     s.RecipesPage.reset();
     s.RulesPage.reset();
+    s.Breakdown.reset();
     s.AlarmAlerts.reset();
     s.DailyTargetAlerts.reset();
     s.ContinuousUseAlerts.reset();

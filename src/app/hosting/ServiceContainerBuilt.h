@@ -9,6 +9,7 @@
 #include "continuity/DailyUsageTargetMonitor.h"
 #include "exclusions/QuietTime.h"
 #include "guard/GuardEngine.h"
+#include "interaction/IGlobalShortcut.h"
 #include "interaction/INarrationPlayer.h"
 #include "interaction/INotificationSound.h"
 #include "interventions/AlarmCoordinator.h"
@@ -16,12 +17,12 @@
 #include "interventions/ContinuousUseCoordinator.h"
 #include "interventions/DailyUsageTargetCoordinator.h"
 #include "interventions/InterventionCoordinator.h"
-#include "interaction/IGlobalShortcut.h"
-#include "interaction/INarrationPlayer.h"
-#include "interaction/INotificationSound.h"
 #include "linux/WavePlayer.h"
 #include "monitoring/ActivityTracker.h"
 #include "monitoring/MonitorHost.h"
+#include "reporting/ComputerUsageQuery.h"
+#include "reporting/DailyUsageBreakdown.h"
+#include "reporting/SessionQuery.h"
 #include "reporting/UsageHistory.h"
 #include "services/IAppSettingsService.h"
 #include "services/IBlockScreenPictures.h"
@@ -42,13 +43,12 @@
 #include "services/WindowService.h"
 #include "snooze/SnoozeCounter.h"
 #include "storage/FocusContent.h"
+#include "upcoming/UpcomingQuery.h"
 #include "viewmodels/ILiveClock.h"
 #include "viewmodels/IUiDispatcher.h"
 #include "viewmodels/MainWindowViewModel.h"
 #include "viewmodels/NavigationPages.h"
-#include "reporting/ComputerUsageQuery.h"
-#include "reporting/SessionQuery.h"
-#include "upcoming/UpcomingQuery.h"
+#include "viewmodels/rules/RulesPageViewModel.h"
 #include "viewmodels/usage/ComputerUsagePageViewModel.h"
 #include "viewmodels/usage/CurrentSessionViewModel.h"
 #include "viewmodels/usage/DashboardViewModel.h"
@@ -121,7 +121,8 @@ struct ServiceContainer::Built {
     std::unique_ptr<HomePageViewModel> HomePage;
     std::unique_ptr<HistoryPageViewModel> HistoryPage;
 
-    // The rules page, kept for the run.
+    // The rules page, kept for the run, and today's used apps and sites that its rule editors offer.
+    std::unique_ptr<DailyUsageBreakdown> Breakdown;
     std::unique_ptr<RulesPageViewModel> RulesPage;
 
     // The pages of the alarms and the time limits, kept for the run.

@@ -1,3 +1,6 @@
+#include "viewmodels/rules/RulesPageViewModel.h"
+
+#include "app/rules/FlakyGroups.h"
 #include "app/services/ServicesFixture.h"
 #include "app/viewmodels/LogCapture.h"
 #include "guard/GroupConfig.h"
@@ -6,7 +9,6 @@
 #include "services/GuardGroupService.h"
 #include "services/SettingsLockService.h"
 #include "viewmodels/rules/GuardGroupRowViewModel.h"
-#include "viewmodels/rules/RulesPageViewModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -16,35 +18,8 @@
 namespace qv {
 namespace {
 
+using testing::FlakyGroups;
 using testing::ServicesFixture;
-
-// The real group service, with saves and deletions that can be made to fail.
-class FlakyGroups final : public IGuardGroupService {
-public:
-    explicit FlakyGroups(IGuardGroupService& inner) : m_inner(inner) { }
-
-    QList<GuardGroup> GetAll() override { return m_inner.GetAll(); }
-    std::optional<GuardGroup> GetById(qint64 id) override { return m_inner.GetById(id); }
-    qint64 Save(GuardGroup& group) override
-    {
-        if (Fail) {
-            throw std::runtime_error("disk full");
-        }
-        return m_inner.Save(group);
-    }
-    void Delete(qint64 id) override
-    {
-        if (Fail) {
-            throw std::runtime_error("disk full");
-        }
-        m_inner.Delete(id);
-    }
-
-    bool Fail = false;
-
-private:
-    IGuardGroupService& m_inner;
-};
 
 class RulesPageViewModelTest : public ServicesFixture {
 protected:
@@ -86,14 +61,17 @@ protected:
     RulesPageViewModel& Page()
     {
         if (!m_page) {
-            m_page = std::make_unique<RulesPageViewModel>(*m_groups, Messages(), *m_lock, *m_actions);
+            m_page = std::make_unique<RulesPageViewModel>(*m_groups, Settings(), Messages(), *m_lock, *m_actions);
             m_tester = std::make_unique<QAbstractItemModelTester>(
                 m_page->groups(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         }
         return *m_page;
     }
 
-    GuardGroupRowViewModel& Row(int index) { return *qobject_cast<GuardGroupRowViewModel*>(Page().groups()->at(index)); }
+    GuardGroupRowViewModel& Row(int index)
+    {
+        return *qobject_cast<GuardGroupRowViewModel*>(Page().groups()->at(index));
+    }
 
     std::optional<GuardGroup> Stored(qint64 id) { return m_service->GetById(id); }
 

@@ -79,6 +79,13 @@ Item {
                     id: body
                     spacing: 18
 
+                    Loader {
+                        Layout.fillWidth: true
+                        active: page.viewModel !== null
+                        visible: active && page.viewModel.lockBanner.isActive
+                        sourceComponent: LockBannerView { viewModel: page.viewModel.lockBanner }
+                    }
+
                     IntroRow {
                         Layout.fillWidth: true
                         text: "Block or warn on chosen apps and sites."
@@ -269,34 +276,12 @@ Item {
                 Layout.leftMargin: 16
                 spacing: 8
                 LockBadge { visible: !rowCard.row.canToggleEnabled }
-                B.Switch {
+                ToggleSwitch {
                     id: enabledSwitch
                     objectName: "EnabledSwitch"
-                    text: checked ? "On" : "Off"
-                    palette.windowText: page.pal.Text
-                    indicator: Rectangle {
-                        implicitWidth: 40
-                        implicitHeight: 22
-                        x: enabledSwitch.leftPadding
-                        y: (enabledSwitch.height - height) / 2
-                        radius: 11
-                        color: enabledSwitch.checked ? page.pal.Accent : page.pal.Track
-                        opacity: enabledSwitch.enabled ? 1 : 0.5
-                        Rectangle {
-                            x: enabledSwitch.checked ? parent.width - width - 3 : 3
-                            y: 3
-                            width: 16
-                            height: 16
-                            radius: 8
-                            color: "#FFFFFF"
-                        }
-                    }
                     enabled: rowCard.row.canToggleEnabled
-                    checked: rowCard.row.enabled
-                    onToggled: {
-                        rowCard.row.enabled = checked
-                        checked = Qt.binding(() => rowCard.row.enabled)
-                    }
+                    on: rowCard.row.enabled
+                    onFlipped: value => rowCard.row.enabled = value
                 }
             }
             Rectangle {

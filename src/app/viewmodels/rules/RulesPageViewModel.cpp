@@ -1,6 +1,8 @@
 #include "RulesPageViewModel.h"
 
 #include "GuardGroupRowViewModel.h"
+#include "MembersSectionViewModel.h"
+#include "RuleEditorViewModel.h"
 #include "RuleTodayViewModel.h"
 #include "common/Log.h"
 #include "guard/GroupConfig.h"
@@ -12,35 +14,47 @@
 #include "services/Messenger.h"
 #include "services/SettingsLockChangedMessage.h"
 #include "services/SettingsLockScopes.h"
+#include "viewmodels/LockBannerViewModel.h"
 #include "viewmodels/RelayCommand.h"
 
-#include <QHash>
 #include <QFuture>
+#include <QHash>
 #include <algorithm>
 #include <utility>
 
 namespace qv {
 
-RulesPageViewModel::RulesPageViewModel(IGuardGroupService& groups, Messenger& messenger, ISettingsLockService& lock,
-    IGuardActions& actions, EditorFactory editorFactory, QObject* parent)
+RulesPageViewModel::RulesPageViewModel(IGuardGroupService& groups, IAppSettingsService& settings, Messenger& messenger,
+    ISettingsLockService& lock, IGuardActions& actions, EditorFactory editorFactory, QObject* parent)
     : ViewModelBase(parent)
     , m_service(groups)
     , m_lock(lock)
     , m_actions(actions)
     , m_editorFactory(std::move(editorFactory))
     , m_groups(new ViewModelList(this))
+    , m_lockBanner(new LockBannerViewModel(lock, settings, messenger, this))
 {
     messenger.Register<SettingsLockChangedMessage>(this, &RulesPageViewModel::RefreshLimits);
     Reload();
 }
 
-RulesPageViewModel::~RulesPageViewModel() = default;
+RulesPageViewModel::~RulesPageViewModel()
+{
+    if (m_editor) {
+        m_editor->Close();
+    }
+}
+
+ViewModelBase* RulesPageViewModel::editor() const
+{
+    return m_editor.get();
+}
 
 ICommand* RulesPageViewModel::addRuleCommand()
 {
     if (m_addRuleCommand == nullptr) {
-        m_addRuleCommand = new RelayCommand(QStringLiteral("add rule failed"), [this](const QVariant&) { AddRule(); },
-            {}, this);
+        m_addRuleCommand = new RelayCommand(
+            QStringLiteral("add rule failed"), [this](const QVariant&) { AddRule(); }, {}, this);
     }
     return m_addRuleCommand;
 }
@@ -48,7 +62,8 @@ ICommand* RulesPageViewModel::addRuleCommand()
 ICommand* RulesPageViewModel::editRuleCommand()
 {
     if (m_editRuleCommand == nullptr) {
-        m_editRuleCommand = new RelayCommand(QStringLiteral("open rule failed"),
+        m_editRuleCommand = new RelayCommand(
+            QStringLiteral("open rule failed"),
             [this](const QVariant& row) { EditRule(qobject_cast<GuardGroupRowViewModel*>(row.value<QObject*>())); }, {},
             this);
     }
@@ -57,28 +72,27 @@ ICommand* RulesPageViewModel::editRuleCommand()
 
 ViewModelBase* RulesPageViewModel::scrollTarget()
 {
-    return m_editor ? m_editor.get() : this;
+    return m_editor ? static_cast<ViewModelBase*>(m_editor.get()) : this;
 }
 
 std::optional<qint64> RulesPageViewModel::EditingRuleId() const
 {
-    if (m_editor && m_editorGroupId > 0) {
-        return m_editorGroupId;
-    }
-    return std::nullopt;
+    return m_editor ? m_editor->RuleId() : std::nullopt;
 }
 
-void RulesPageViewModel::SetEditor(std::unique_ptr<ViewModelBase> editor, std::optional<qint64> groupId)
+void RulesPageViewModel::SetEditor(std::unique_ptr<RuleEditorViewModel> editor)
 {
     if (editor == nullptr && m_editor == nullptr) {
         return;
     }
-    // The previous editor goes after the notifications, so that nothing bound to it reads a dead object.
-    std::unique_ptr<ViewModelBase> previous = std::exchange(m_editor, std::move(editor));
-    m_editorGroupId = groupId.value_or(0);
+    std::unique_ptr<RuleEditorViewModel> previous = std::exchange(m_editor, std::move(editor));
+    if (previous) {
+        previous->Close();
+    }
     emit editorChanged();
     emit isEditingChanged();
     emit scrollTargetChanged();
+    // The previous editor goes after the notifications, so that nothing bound to it reads a dead object.
     if (previous) {
         previous.release()->deleteLater();
     }
@@ -162,8 +176,7 @@ void RulesPageViewModel::OpenEditor(GuardGroup group)
     if (!m_editorFactory) {
         return;
     }
-    const qint64 id = group.Id;
-    SetEditor(m_editorFactory(std::move(group)), id);
+    SetEditor(m_editorFactory(std::move(group)));
     RefreshToday();
 }
 
@@ -180,7 +193,7 @@ void RulesPageViewModel::ShowRule(std::optional<qint64> ruleId)
     } else if (!m_editor) {
         return;
     }
-    SetEditor(nullptr, std::nullopt);
+    SetEditor(nullptr);
     Reload();
 }
 
@@ -199,29 +212,35 @@ void RulesPageViewModel::OnSecond()
 
 void RulesPageViewModel::RefreshFigures()
 {
+    if (m_editor) {
+        m_editor->members()->RefreshUsage();
+    }
     RefreshToday();
 }
 
 void RulesPageViewModel::RefreshToday()
 {
-    // The rows are not refreshed while the editor is shown; they are rebuilt when it closes.
-    if (m_editor) {
-        return;
-    }
     QHash<qint64, GroupStatus> statuses;
     for (GroupStatus& status : m_actions.GetStatus()) {
         if (status.Group) {
             statuses.insert(status.Group->Id, std::move(status));
         }
     }
+    const auto figuresOf = [&statuses](const GuardGroup& group) -> std::optional<RuleTodayViewModel> {
+        const auto found = statuses.constFind(group.Id);
+        if (!group.Enabled || found == statuses.constEnd()) {
+            return std::nullopt;
+        }
+        return RuleTodayViewModel::From(*found);
+    };
+    // The rows are not refreshed while the editor is shown; they are rebuilt when it closes.
+    if (m_editor) {
+        m_editor->SetToday(figuresOf(m_editor->Group()));
+        return;
+    }
     for (QObject* object : m_groups->rows()) {
         auto* row = static_cast<GuardGroupRowViewModel*>(object);
-        const auto found = statuses.constFind(row->Group().Id);
-        if (!row->Group().Enabled || found == statuses.constEnd()) {
-            row->SetToday(std::nullopt);
-        } else {
-            row->SetToday(RuleTodayViewModel::From(*found));
-        }
+        row->SetToday(figuresOf(row->Group()));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RuleEditorViewModel.h"
 #include "guard/GuardGroup.h"
 #include "locking/RuleLimit.h"
 #include "viewmodels/ICommand.h"
@@ -18,9 +19,11 @@
 namespace qv {
 
 class GuardGroupRowViewModel;
+class IAppSettingsService;
 class IGuardActions;
 class IGuardGroupService;
 class ISettingsLockService;
+class LockBannerViewModel;
 class Messenger;
 class RelayCommand;
 struct SettingsLockChangedMessage;
@@ -36,6 +39,7 @@ class RulesPageViewModel : public ViewModelBase, public ILivePage, public INavig
     Q_PROPERTY(qv::ViewModelList* groups READ groups CONSTANT)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY isEmptyChanged)
     Q_PROPERTY(qv::ViewModelBase* editor READ editor NOTIFY editorChanged)
+    Q_PROPERTY(qv::LockBannerViewModel* lockBanner READ lockBanner CONSTANT)
     Q_PROPERTY(bool isEditing READ isEditing NOTIFY isEditingChanged)
     Q_PROPERTY(qv::ICommand* addRuleCommand READ addRuleCommand CONSTANT)
     Q_PROPERTY(qv::ICommand* editRuleCommand READ editRuleCommand CONSTANT)
@@ -43,16 +47,19 @@ class RulesPageViewModel : public ViewModelBase, public ILivePage, public INavig
 public:
     // Makes the rule editor over a group (a new one with id 0, or a copy of a stored one). Without it
     // the page has no editor: a new rule is stored at once and rows open nothing.
-    using EditorFactory = std::function<std::unique_ptr<ViewModelBase>(GuardGroup group)>;
+    using EditorFactory = std::function<std::unique_ptr<RuleEditorViewModel>(GuardGroup group)>;
 
     // Everything given must outlive the page.
-    RulesPageViewModel(IGuardGroupService& groups, Messenger& messenger, ISettingsLockService& lock,
-        IGuardActions& actions, EditorFactory editorFactory = {}, QObject* parent = nullptr);
+    RulesPageViewModel(IGuardGroupService& groups, IAppSettingsService& settings, Messenger& messenger,
+        ISettingsLockService& lock, IGuardActions& actions, EditorFactory editorFactory = {},
+        QObject* parent = nullptr);
     ~RulesPageViewModel() override;
 
     ViewModelList* groups() const { return m_groups; }
     bool isEmpty() const { return m_isEmpty; }
-    ViewModelBase* editor() const { return m_editor.get(); }
+    ViewModelBase* editor() const;
+    RuleEditorViewModel* Editor() const { return m_editor.get(); }
+    LockBannerViewModel* lockBanner() const { return m_lockBanner; }
     bool isEditing() const { return m_editor != nullptr; }
     ICommand* addRuleCommand();
     // Parameter: the row to open.
@@ -65,7 +72,7 @@ public:
     void OnSecond() override;
 
     bool IsEditorOpen() const override { return isEditing(); }
-    void CloseEditor() override { SetEditor(nullptr, std::nullopt); }
+    void CloseEditor() override { SetEditor(nullptr); }
     void Reload() override;
     void ShowRule(std::optional<qint64> ruleId) override;
     std::optional<qint64> EditingRuleId() const override;
@@ -82,7 +89,7 @@ signals:
     void isEditingChanged();
 
 private:
-    void SetEditor(std::unique_ptr<ViewModelBase> editor, std::optional<qint64> groupId);
+    void SetEditor(std::unique_ptr<RuleEditorViewModel> editor);
     void OpenEditor(GuardGroup group);
     RuleLimit RuleLimitFor(const GuardGroup& group);
     void RefreshLimits(const SettingsLockChangedMessage& message);
@@ -96,10 +103,9 @@ private:
     IGuardActions& m_actions;
     EditorFactory m_editorFactory;
     ViewModelList* m_groups;
+    LockBannerViewModel* m_lockBanner;
     bool m_isEmpty = true;
-    std::unique_ptr<ViewModelBase> m_editor;
-    // The id of the group the editor was opened on (0 for a new rule).
-    qint64 m_editorGroupId = 0;
+    std::unique_ptr<RuleEditorViewModel> m_editor;
     SlowTick m_slowTick;
     RelayCommand* m_addRuleCommand = nullptr;
     RelayCommand* m_editRuleCommand = nullptr;
