@@ -89,11 +89,16 @@ void BuildRulePages(ServiceContainer& c, ServiceContainer::Built& s)
 }
 
 // The pages of the limits that belong to no rule: the alarms, over the settings, the settings lock
-// and the clock.
+// and the clock; the time limits beside today's two live figures of the usage screens.
 void BuildLimitPages(ServiceContainer& c, ServiceContainer::Built& s)
 {
     s.AlarmsPage = std::make_unique<AlarmsPageViewModel>(*s.Settings, *s.Messages, *s.Lock, *c.Clock);
     s.Pages.Add(NavigationPages::Page::Alarms, s.AlarmsPage.get());
+    s.TimeLimitsPage = std::make_unique<ContinuousUsePageViewModel>(
+        *s.Settings, *s.ScreenTimeToday, *s.CurrentSession, *s.Messages, *s.Lock, *s.Upcoming);
+    ContinuousUsePageViewModel& timeLimits = *s.TimeLimitsPage;
+    s.Pages.Add(NavigationPages::Page::TimeLimits, &timeLimits,
+        [&timeLimits](const QString& section) { timeLimits.selectSectionCommand()->execute(section); });
 }
 
 // The quick-setup page: its recipes work through the recipe service and ask through the dialogs.

@@ -56,6 +56,7 @@
 #include "viewmodels/usage/HomePageViewModel.h"
 #include "viewmodels/usage/ScreenTimeTodayViewModel.h"
 #include "viewmodels/alarms/AlarmsPageViewModel.h"
+#include "viewmodels/limits/ContinuousUsePageViewModel.h"
 #include "viewmodels/recipes/RecipesPageViewModel.h"
 #include "viewmodels/rules/RulesPageViewModel.h"
 
@@ -127,6 +128,7 @@ struct ServiceContainer::Built {
 
     // The pages of the alarms and the time limits, kept for the run.
     std::unique_ptr<AlarmsPageViewModel> AlarmsPage;
+    std::unique_ptr<ContinuousUsePageViewModel> TimeLimitsPage;
 
     // The quick-setup page, kept for the run so its cards keep their edited numbers.
     std::unique_ptr<RecipesPageViewModel> RecipesPage;
