@@ -327,33 +327,22 @@ Item {
                     title: "When it rings"
                     headerControl: RowLayout {
                         spacing: 18
-                        B.ButtonGroup { id: actionGroup }
                         LockBadge {
                             Layout.alignment: Qt.AlignVCenter
                             visible: !card.row.canPickWarning
                         }
-                        ChoiceButton {
+                        OptionButton {
                             objectName: "WarningChoice"
-                            B.ButtonGroup.group: actionGroup
                             text: "Warning"
                             enabled: card.row.canPickWarning
-                            checked: card.row.isWarning
-                            onToggled: {
-                                if (checked)
-                                    card.row.isWarning = true
-                                checked = Qt.binding(() => card.row.isWarning)
-                            }
+                            value: card.row.isWarning
+                            onPicked: card.row.isWarning = true
                         }
-                        ChoiceButton {
+                        OptionButton {
                             objectName: "RestrictChoice"
-                            B.ButtonGroup.group: actionGroup
                             text: "Restrict"
-                            checked: card.row.isRestrict
-                            onToggled: {
-                                if (checked)
-                                    card.row.isRestrict = true
-                                checked = Qt.binding(() => card.row.isRestrict)
-                            }
+                            value: card.row.isRestrict
+                            onPicked: card.row.isRestrict = true
                         }
                     }
                 }
@@ -418,33 +407,6 @@ Item {
             StyledText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: tick.item.label
-            }
-        }
-    }
-
-    // One option of a choice: a round mark and its label.
-    component ChoiceButton: B.RadioButton {
-        id: choice
-        palette.windowText: page.pal.Text
-        font.family: Theme.bodyFont
-        font.pixelSize: 14
-        indicator: Rectangle {
-            implicitWidth: 18
-            implicitHeight: 18
-            x: choice.leftPadding
-            y: (choice.height - height) / 2
-            radius: 9
-            color: "transparent"
-            border.width: 1.5
-            border.color: choice.checked ? page.pal.Accent : page.pal.Muted
-            opacity: choice.enabled ? 1 : 0.5
-            Rectangle {
-                anchors.centerIn: parent
-                width: 8
-                height: 8
-                radius: 4
-                color: page.pal.Accent
-                visible: choice.checked
             }
         }
     }
