@@ -89,7 +89,8 @@ void BuildRulePages(ServiceContainer& c, ServiceContainer::Built& s)
 }
 
 // The pages of the limits that belong to no rule: the alarms, over the settings, the settings lock
-// and the clock; the time limits beside today's two live figures of the usage screens.
+// and the clock; the time limits beside today's two live figures of the usage screens; and the
+// exclusions, edited with a rule's members section (after the rules page, which makes the breakdown).
 void BuildLimitPages(ServiceContainer& c, ServiceContainer::Built& s)
 {
     s.AlarmsPage = std::make_unique<AlarmsPageViewModel>(*s.Settings, *s.Messages, *s.Lock, *c.Clock);
@@ -99,6 +100,9 @@ void BuildLimitPages(ServiceContainer& c, ServiceContainer::Built& s)
     ContinuousUsePageViewModel& timeLimits = *s.TimeLimitsPage;
     s.Pages.Add(NavigationPages::Page::TimeLimits, &timeLimits,
         [&timeLimits](const QString& section) { timeLimits.selectSectionCommand()->execute(section); });
+    s.ExclusionsPage = std::make_unique<ExclusionsPageViewModel>(
+        *s.Settings, *s.Lock, *s.MemberUsage, *s.Breakdown, *c.Clock, *s.Messages);
+    s.Pages.Add(NavigationPages::Page::Exclusions, s.ExclusionsPage.get());
 }
 
 // The quick-setup page: its recipes work through the recipe service and ask through the dialogs.

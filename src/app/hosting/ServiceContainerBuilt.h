@@ -57,6 +57,7 @@
 #include "viewmodels/usage/ScreenTimeTodayViewModel.h"
 #include "viewmodels/alarms/AlarmsPageViewModel.h"
 #include "viewmodels/limits/ContinuousUsePageViewModel.h"
+#include "viewmodels/limits/ExclusionsPageViewModel.h"
 #include "viewmodels/recipes/RecipesPageViewModel.h"
 #include "viewmodels/rules/RulesPageViewModel.h"
 
@@ -129,6 +130,7 @@ struct ServiceContainer::Built {
     // The pages of the alarms and the time limits, kept for the run.
     std::unique_ptr<AlarmsPageViewModel> AlarmsPage;
     std::unique_ptr<ContinuousUsePageViewModel> TimeLimitsPage;
+    std::unique_ptr<ExclusionsPageViewModel> ExclusionsPage;
 
     // The quick-setup page, kept for the run so its cards keep their edited numbers.
     std::unique_ptr<RecipesPageViewModel> RecipesPage;
