@@ -132,6 +132,7 @@ void App::Start()
     ReportDataMove();
 
     // 5, 6. Autostart at the first run.
+    const bool firstRun = c.Database->GetSetting(SettingKeys::AutostartDefaulted).isNull();
     EnableAutostartOnFirstRun();
 
     // 7, 8. The loop, after the services that handle its samples.
@@ -150,8 +151,14 @@ void App::Start()
     Log::Info(StartupLog(m_options));
 
     // 14-16. A sign-in launch comes with --minimized.
-    if (!m_options.Minimized) {
-        ShowMainWindow();
+    if (m_options.Minimized) {
+        return;
+    }
+    ShowMainWindow();
+
+    // 17.
+    if (firstRun) {
+        PlayGuideShortly();
     }
 }
 
@@ -195,6 +202,16 @@ void App::EnableAutostartOnFirstRun()
         m_services->Autostart().SetEnabled(true);
     }
     db.SetSetting(SettingKeys::AutostartDefaulted, QStringLiteral("1"));
+}
+
+void App::PlayGuideShortly()
+{
+    QTimer::singleShot(kGuideStartDelayMs, this, LastResort::UiJob([this] {
+        GuideViewModel& guide = m_services->Guide();
+        if (m_services->MainWindow().currentKey() == QLatin1String("home") && !guide.isPlaying()) {
+            guide.togglePlayCommand()->execute();
+        }
+    }));
 }
 
 void App::InjectSmokeFailures()

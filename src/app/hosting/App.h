@@ -36,6 +36,7 @@ public:
     static constexpr int kTrayRefreshMs = 5000;
     static constexpr int kReleaseMemoryDelayMs = 2000;
     static constexpr int kSupportPromptDelayMs = 1000;
+    static constexpr int kGuideStartDelayMs = 1000;
     static constexpr int kSmokeTimerMs = 3000;
     static constexpr qint64 kSaveFailureLogGapMs = 10 * 60 * 1000;
 
@@ -76,6 +77,7 @@ private:
     void ReportDamagedFile();
     void ReportDataMove();
     void EnableAutostartOnFirstRun();
+    void PlayGuideShortly();
     void InjectSmokeFailures();
     void SetupTray();
     void RunFromTray(const QString& what, const std::function<void(std::function<void()>)>& command);

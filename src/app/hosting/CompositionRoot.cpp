@@ -24,6 +24,7 @@
 #include "services/EmergencyBypassService.h"
 #include "services/GuardActions.h"
 #include "services/GuardGroupService.h"
+#include "services/GuideNarration.h"
 #include "services/LiveClock.h"
 #include "services/ManualBlockService.h"
 #include "services/MemberUsageService.h"
@@ -66,7 +67,9 @@ void BuildUsagePages(ServiceContainer& c, ServiceContainer::Built& s)
     s.UsagePage = std::make_unique<ComputerUsagePageViewModel>(*s.UsageQuery, *s.ScreenTimeToday, *s.CurrentSession);
     s.Dashboard = std::make_unique<DashboardViewModel>(
         *c.Guards, *s.Settings, *s.Messages, *s.Upcoming, *s.ContinuousUse, clock);
-    s.HomePage = std::make_unique<HomePageViewModel>(*s.Messages, nullptr, *s.Dashboard);
+    s.Narration = std::make_unique<GuideNarration>(*s.NarrationPlayer);
+    s.Guide = std::make_unique<GuideViewModel>(*s.Narration);
+    s.HomePage = std::make_unique<HomePageViewModel>(*s.Messages, s.Guide.get(), *s.Dashboard);
     s.HistoryPage = std::make_unique<HistoryPageViewModel>(*c.Alerts, clock);
     s.Pages.Add(NavigationPages::Page::Home, s.HomePage.get());
     s.Pages.Add(NavigationPages::Page::ComputerUsage, s.UsagePage.get());

@@ -41,6 +41,9 @@ void ServiceContainer::Dispose()
     s.RecipesPage.reset();
     s.RulesPage.reset();
     s.Breakdown.reset();
+    s.HomePage.reset();
+    s.Guide.reset();
+    s.Narration.reset();
     s.AlarmAlerts.reset();
     s.DailyTargetAlerts.reset();
     s.ContinuousUseAlerts.reset();
@@ -210,6 +213,10 @@ IGuardActions& ServiceContainer::Actions() const
 ILiveClock& ServiceContainer::LiveTicks() const
 {
     return *Services->LiveTicks;
+}
+GuideViewModel& ServiceContainer::Guide() const
+{
+    return *Services->Guide;
 }
 MainWindowViewModel& ServiceContainer::MainWindow() const
 {

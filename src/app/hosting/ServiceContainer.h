@@ -18,6 +18,7 @@ class AppDatabase;
 class ContinuousUseMonitor;
 class DailyUsageTargetMonitor;
 class GuardEngine;
+class GuideViewModel;
 class GuardStore;
 class IAppSettingsService;
 class IAutostart;
@@ -118,6 +119,8 @@ public:
     MonitorHost& Host() const;
     IGuardActions& Actions() const;
     ILiveClock& LiveTicks() const;
+    // The guided tour on the home page.
+    GuideViewModel& Guide() const;
     MainWindowViewModel& MainWindow() const;
     bool IsAutostartNoOp() const;
 

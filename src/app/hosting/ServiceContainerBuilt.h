@@ -31,6 +31,7 @@
 #include "services/IGuardActions.h"
 #include "services/IGuardGroupService.h"
 #include "services/IGuardPrompt.h"
+#include "services/IGuideNarration.h"
 #include "services/IMemberUsageService.h"
 #include "services/IProtectionStatus.h"
 #include "services/IRecipeService.h"
@@ -49,6 +50,7 @@
 #include "viewmodels/MainWindowViewModel.h"
 #include "viewmodels/NavigationPages.h"
 #include "viewmodels/rules/RulesPageViewModel.h"
+#include "viewmodels/guide/GuideViewModel.h"
 #include "viewmodels/usage/ComputerUsagePageViewModel.h"
 #include "viewmodels/usage/CurrentSessionViewModel.h"
 #include "viewmodels/usage/DashboardViewModel.h"
@@ -120,6 +122,9 @@ struct ServiceContainer::Built {
     std::unique_ptr<CurrentSessionViewModel> CurrentSession;
     std::unique_ptr<ComputerUsagePageViewModel> UsagePage;
     std::unique_ptr<DashboardViewModel> Dashboard;
+    // The guided tour on the home page, with its recordings read once per run.
+    std::unique_ptr<IGuideNarration> Narration;
+    std::unique_ptr<GuideViewModel> Guide;
     std::unique_ptr<HomePageViewModel> HomePage;
     std::unique_ptr<HistoryPageViewModel> HistoryPage;
 

@@ -201,11 +201,11 @@ Item {
                         viewModel: page.viewModel ? page.viewModel.dashboard : null
                     }
 
-                    // The guide card takes its place here.
-                    Item {
-                        objectName: "GuidePlace"
+                    GuideView {
+                        objectName: "Guide"
                         Layout.fillWidth: true
-                        visible: page.viewModel !== null && page.viewModel.guide !== null
+                        viewModel: page.viewModel ? page.viewModel.guide : null
+                        visible: viewModel !== null
                     }
 
                     ColumnLayout {

@@ -4,11 +4,12 @@
 #include "services/Messenger.h"
 #include "services/NavigateMessage.h"
 #include "viewmodels/RelayCommand.h"
+#include "viewmodels/guide/GuideViewModel.h"
 
 namespace qv {
 
 HomePageViewModel::HomePageViewModel(
-    Messenger& messenger, QObject* guide, DashboardViewModel& dashboard, QObject* parent)
+    Messenger& messenger, GuideViewModel* guide, DashboardViewModel& dashboard, QObject* parent)
     : ViewModelBase(parent)
     , m_messenger(messenger)
     , m_guide(guide)

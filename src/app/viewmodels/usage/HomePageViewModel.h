@@ -8,6 +8,7 @@
 namespace qv {
 
 class DashboardViewModel;
+class GuideViewModel;
 class ICommand;
 class Messenger;
 class RelayCommand;
@@ -20,12 +21,13 @@ class HomePageViewModel : public ViewModelBase, public ILivePage {
     QML_ELEMENT
     QML_UNCREATABLE("made by the composition root")
     Q_PROPERTY(qv::DashboardViewModel* dashboard READ dashboard CONSTANT)
-    Q_PROPERTY(QObject* guide READ guide CONSTANT)
+    Q_PROPERTY(qv::GuideViewModel* guide READ guide CONSTANT)
     Q_PROPERTY(qv::ICommand* openCommand READ openCommand CONSTANT)
 
 public:
-    // The guide may be null until the program has one. All given must outlive the view model.
-    HomePageViewModel(Messenger& messenger, QObject* guide, DashboardViewModel& dashboard, QObject* parent = nullptr);
+    // The guide may be null (the page then shows no guide card). All given must outlive the view model.
+    HomePageViewModel(
+        Messenger& messenger, GuideViewModel* guide, DashboardViewModel& dashboard, QObject* parent = nullptr);
 
     void OnShown() override;
     void OnSecond() override;
@@ -33,12 +35,12 @@ public:
     void Open(const QString& page);
 
     DashboardViewModel* dashboard() const { return &m_dashboard; }
-    QObject* guide() const { return m_guide; }
+    GuideViewModel* guide() const { return m_guide; }
     ICommand* openCommand();
 
 private:
     Messenger& m_messenger;
-    QObject* m_guide;
+    GuideViewModel* m_guide;
     DashboardViewModel& m_dashboard;
     RelayCommand* m_open = nullptr;
 };

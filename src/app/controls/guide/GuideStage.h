@@ -1,0 +1,59 @@
+#pragma once
+
+#include "guide/GuideSlide.h"
+
+#include <QHash>
+#include <QImage>
+#include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
+
+namespace qv {
+
+// The guide card's picture area: on a dark rounded background, the slide's screenshots, each moved
+// and zoomed by its camera, a new one fading in over the one before in 0.35 seconds. Keeps no clock:
+// every frame follows from slide, seconds, size and pictures. Pictures are decoded once while the
+// stage is in a window and let go when it leaves. UI thread only.
+class GuideStage : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(qv::GuideSlide slide READ slide WRITE setSlide NOTIFY slideChanged)
+    Q_PROPERTY(double seconds READ seconds WRITE setSeconds NOTIFY secondsChanged)
+
+public:
+    static constexpr double kCornerRadius = 14;
+    static constexpr double kFadeSeconds = 0.35;
+    static constexpr QRgb kBackground = 0xFF0F1114;
+    // The folder of the screenshots among the built-in assets.
+    static constexpr const char* kFolder = ":/Quintavel/assets/guide/";
+
+    explicit GuideStage(QQuickItem* parent = nullptr);
+
+    GuideSlide slide() const { return m_slide; }
+    void setSlide(const GuideSlide& slide);
+    double seconds() const { return m_seconds; }
+    void setSeconds(double seconds);
+
+    void paint(QPainter* painter) override;
+
+    // Decodes a built-in screenshot; a null image when it cannot.
+    static QImage Open(const QString& name);
+    // Draws one shot into the box at the given opacity, with its camera at the stage's seconds.
+    void DrawShot(QPainter& painter, const GuideShot& shot, const QRectF& box, double opacity);
+    // How many pictures are held now.
+    int CachedCount() const { return static_cast<int>(m_cache.size()); }
+
+signals:
+    void slideChanged();
+    void secondsChanged();
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
+private:
+    GuideSlide m_slide;
+    bool m_hasSlide = false;
+    double m_seconds = 0;
+    QHash<QString, QImage> m_cache;
+};
+
+} // namespace qv
