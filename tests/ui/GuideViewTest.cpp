@@ -15,6 +15,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 namespace qv::testing {
@@ -43,17 +44,25 @@ public:
     int Silences = 0;
 };
 
-// The stage drawn straight into a picture: its frames follow from slide, seconds and size alone.
-QImage Draw(const GuideSlide& slide, double seconds, QSize size = QSize(640, 360))
+// The stage drawn straight into a picture, once its pictures are decoded: its frames follow from
+// slide, seconds and size alone. Qt also draws large pictures with helper threads of the global pool;
+// they are let go before the picture is returned, as idle ones left at exit upset the leak checker.
+QImage Draw(const GuideSlide& slide, double seconds, QSize size = QSize(320, 180))
 {
     GuideStage stage;
     stage.setSize(size);
     stage.setSlide(slide);
     stage.setSeconds(seconds);
+    stage.Load(slide);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(static_cast<int>(slide.Shots.size()), stage.CachedCount());
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     stage.paint(&painter);
+    painter.end();
+    QThreadPool::globalInstance()->waitForDone();
     return picture;
 }
 
@@ -82,11 +91,11 @@ TEST(GuideStageTest, BareSlidesShowTheDarkRoundedStage)
     // A shots slide without shots, the intro and the promise.
     for (const GuideSlide& slide : { GuideSlide {}, slides[0], slides[12] }) {
         const QImage picture = Draw(slide, 1.3);
-        EXPECT_EQ(qRgb(0x0F, 0x11, 0x14), picture.pixel(320, 180) | 0xFF000000);
+        EXPECT_EQ(qRgb(0x0F, 0x11, 0x14), picture.pixel(160, 90) | 0xFF000000);
         EXPECT_EQ(qRgb(0x0F, 0x11, 0x14), picture.pixel(20, 2) | 0xFF000000);
         // The 14-unit rounded corner leaves the very corner clear.
         EXPECT_EQ(0, qAlpha(picture.pixel(0, 0)));
-        EXPECT_EQ(0, qAlpha(picture.pixel(639, 359)));
+        EXPECT_EQ(0, qAlpha(picture.pixel(319, 179)));
     }
     // A stage that was never given a slide draws the same.
     GuideStage stage;
@@ -113,7 +122,7 @@ TEST(GuideStageTest, ANewShotFadesInOverTheRestingOneIn035Seconds)
     EXPECT_EQ(0, Distance(before, start)) << "history.jpg starts fully transparent over usage.jpg at rest";
     // While its camera still shows most of the picture, history.jpg has bars at the sides, through
     // which usage.jpg stays in view; between them it covers usage.jpg from 2.25 s on.
-    const QRect middle(120, 10, 400, 340);
+    const QRect middle(60, 5, 200, 170);
     EXPECT_EQ(0, Distance(opaque, Draw(historyOnly, 2.25), middle)) << "from 2.25 s history.jpg is opaque";
     EXPECT_NE(0, Distance(opaque, Draw(historyOnly, 2.25))) << "usage.jpg shows through the bars";
     EXPECT_GT(Distance(half, start), 10);
@@ -121,8 +130,8 @@ TEST(GuideStageTest, ANewShotFadesInOverTheRestingOneIn035Seconds)
     // Halfway: each pixel about the mean of the two pictures.
     const QImage historyHalf = Draw(historyOnly, 2.075);
     int off = 0;
-    for (int y = middle.top(); y < middle.bottom(); y += 9) {
-        for (int x = middle.left(); x < middle.right(); x += 9) {
+    for (int y = middle.top(); y < middle.bottom(); y += 5) {
+        for (int x = middle.left(); x < middle.right(); x += 5) {
             const int mean = (qGreen(start.pixel(x, y)) + qGreen(historyHalf.pixel(x, y))) / 2;
             off = std::max(off, std::abs(qGreen(half.pixel(x, y)) - mean));
         }
@@ -141,8 +150,8 @@ TEST(GuideStageTest, TheCameraZoomsFromTheWholePictureOntoItsFocus)
     EXPECT_GT(Distance(moving, settled), 20);
     // The whole 1956 × 1401 picture in a 16:9 box leaves wide bars at the sides; the focus, widened to
     // the box's aspect, narrow ones.
-    EXPECT_EQ(qRgb(0x0F, 0x11, 0x14), whole.pixel(50, 180) | 0xFF000000);
-    EXPECT_NE(qRgb(0x0F, 0x11, 0x14), settled.pixel(50, 180) | 0xFF000000);
+    EXPECT_EQ(qRgb(0x0F, 0x11, 0x14), whole.pixel(25, 90) | 0xFF000000);
+    EXPECT_NE(qRgb(0x0F, 0x11, 0x14), settled.pixel(25, 90) | 0xFF000000);
 }
 
 // The guide card from its QML file on a real guide view model in a window offscreen; any QML warning
@@ -169,6 +178,7 @@ protected:
         m_window.reset();
         m_engine.reset();
         m_guide.reset();
+        QThreadPool::globalInstance()->waitForDone();
         Theme::instance()->setRequestedVariant(Theme::Default);
         qInstallMessageHandler(m_previous);
         EXPECT_TRUE(GuideWarnings().isEmpty()) << GuideWarnings().join(QLatin1Char('\n')).toStdString();
@@ -264,7 +274,9 @@ TEST_F(GuideViewTest, EveryKindOfSlideInBothThemes)
         Save(QStringLiteral("guide-%1-intro").arg(QLatin1String(theme.name)));
 
         // Slide 1 playing: the first shot moving, at rest, and the second fading in.
+        auto* stage = Find<GuideStage>(view, "GuideStage");
         m_guide->GoTo(1);
+        QTRY_COMPARE_WITH_TIMEOUT(stage->CachedCount(), 2, 10000);
         m_guide->TogglePlay();
         for (double at : { 0.45, 1.3, 2.075, 3.0 }) {
             m_guide->Advance(at - m_guide->elapsedSeconds());
@@ -278,6 +290,7 @@ TEST_F(GuideViewTest, EveryKindOfSlideInBothThemes)
         m_guide->Pause();
 
         m_guide->GoTo(5);
+        QTRY_COMPARE_WITH_TIMEOUT(stage->CachedCount(), 4, 10000);
         m_guide->TogglePlay();
         m_guide->Advance(2.5);
         QCoreApplication::processEvents();

@@ -2,8 +2,11 @@
 
 #include "guide/GuideCamera.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QThreadPool>
 #include <algorithm>
 
 namespace qv {
@@ -21,6 +24,9 @@ void GuideStage::setSlide(const GuideSlide& slide)
     }
     m_slide = slide;
     m_hasSlide = true;
+    if (window() != nullptr) {
+        Load(m_slide);
+    }
     emit slideChanged();
     update();
 }
@@ -66,11 +72,39 @@ QImage GuideStage::Open(const QString& name)
     return QImage(QString::fromLatin1(kFolder) + name);
 }
 
+void GuideStage::Load(const GuideSlide& slide)
+{
+    for (const GuideShot& shot : slide.Shots) {
+        const QString name = shot.Image;
+        if (m_cache.contains(name) || m_loading.contains(name)) {
+            continue;
+        }
+        m_loading.insert(name, m_generation);
+        QPointer<GuideStage> stage(this);
+        const int generation = m_generation;
+        QThreadPool::globalInstance()->start([stage, name, generation] {
+            QImage image = Open(name);
+            QMetaObject::invokeMethod(
+                qApp,
+                [stage, name, generation, image = std::move(image)] {
+                    if (!stage || stage->m_generation != generation) {
+                        return;
+                    }
+                    stage->m_loading.remove(name);
+                    stage->m_cache.insert(name, image);
+                    emit stage->pictureLoaded();
+                    stage->update();
+                },
+                Qt::QueuedConnection);
+        });
+    }
+}
+
 void GuideStage::DrawShot(QPainter& painter, const GuideShot& shot, const QRectF& box, double opacity)
 {
-    auto found = m_cache.find(shot.Image);
-    if (found == m_cache.end()) {
-        found = m_cache.insert(shot.Image, Open(shot.Image));
+    const auto found = m_cache.constFind(shot.Image);
+    if (found == m_cache.cend()) {
+        return;
     }
     const QImage& image = *found;
     // A picture that could not be decoded has no size to frame; the bare stage shows instead.
@@ -90,8 +124,14 @@ void GuideStage::DrawShot(QPainter& painter, const GuideShot& shot, const QRectF
 
 void GuideStage::itemChange(ItemChange change, const ItemChangeData& value)
 {
-    if (change == ItemSceneChange && value.window == nullptr) {
-        m_cache.clear();
+    if (change == ItemSceneChange) {
+        if (value.window == nullptr) {
+            m_cache.clear();
+            m_loading.clear();
+            ++m_generation;
+        } else if (m_hasSlide) {
+            Load(m_slide);
+        }
     }
     QQuickPaintedItem::itemChange(change, value);
 }

@@ -11,8 +11,9 @@ namespace qv {
 
 // The guide card's picture area: on a dark rounded background, the slide's screenshots, each moved
 // and zoomed by its camera, a new one fading in over the one before in 0.35 seconds. Keeps no clock:
-// every frame follows from slide, seconds, size and pictures. Pictures are decoded once while the
-// stage is in a window and let go when it leaves. UI thread only.
+// every frame follows from slide, seconds, size and pictures. Pictures are decoded once, off the UI
+// thread, as soon as a slide names them (a shot whose picture is not decoded yet is left out of the
+// frame), and let go when the stage leaves its window. UI thread only.
 class GuideStage : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -35,8 +36,10 @@ public:
 
     void paint(QPainter* painter) override;
 
-    // Decodes a built-in screenshot; a null image when it cannot.
+    // Decodes a built-in screenshot; a null image when it cannot. Any thread.
     static QImage Open(const QString& name);
+    // Starts decoding each picture of the slide that is neither held nor on its way.
+    void Load(const GuideSlide& slide);
     // Draws one shot into the box at the given opacity, with its camera at the stage's seconds.
     void DrawShot(QPainter& painter, const GuideShot& shot, const QRectF& box, double opacity);
     // How many pictures are held now.
@@ -45,6 +48,8 @@ public:
 signals:
     void slideChanged();
     void secondsChanged();
+    // A picture was decoded and is held.
+    void pictureLoaded();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
@@ -54,6 +59,10 @@ private:
     bool m_hasSlide = false;
     double m_seconds = 0;
     QHash<QString, QImage> m_cache;
+    // Pictures being decoded, with the generation they were asked for in.
+    QHash<QString, int> m_loading;
+    // Moves on when the cache is let go, so that a decode asked for before is not kept.
+    int m_generation = 0;
 };
 
 } // namespace qv
