@@ -8,6 +8,7 @@
 #include "SimulationClock.h"
 #include "UiDispatcher.h"
 #include "behaviours/QtOneShotTimer.h"
+#include "common/Boundary.h"
 #include "common/Log.h"
 #include "common/SystemClock.h"
 #include "linux/LinuxNarrationPlayer.h"
@@ -47,6 +48,7 @@
 
 #include <QCoreApplication>
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QPromise>
 #include <atomic>
 
@@ -113,6 +115,53 @@ void BuildRecipesPage(ServiceContainer::Built& s)
 {
     s.RecipesPage = std::make_unique<RecipesPageViewModel>(*s.Recipes, *s.Windows, *s.Messages);
     s.Pages.Add(NavigationPages::Page::Recipes, s.RecipesPage.get());
+}
+
+// Hands a tray action's future to the tray: done runs once it has finished, after a failure is logged
+// under the action's name.
+void ReportToTray(const QString& what, QFuture<void> future, QObject* context, std::function<void()> done)
+{
+    auto settle = [what, done = std::move(done)](QFuture<void> finished) {
+        Boundary::run(what + QStringLiteral(" failed"), [&] { finished.waitForFinished(); });
+        if (done) {
+            done();
+        }
+    };
+    if (future.isFinished()) {
+        settle(future);
+        return;
+    }
+    auto* watcher = new QFutureWatcher<void>(context);
+    QObject::connect(watcher, &QFutureWatcher<void>::finished, context, [watcher, settle] {
+        watcher->deleteLater();
+        settle(watcher->future());
+    });
+    watcher->setFuture(future);
+}
+
+// The setup pages: the block screen's look and the general settings, whose pause and lock commands the tray runs too.
+void BuildSetupPages(ServiceContainer& c, ServiceContainer::Built& s)
+{
+    s.SettingsPage = std::make_unique<SettingsPageViewModel>(*s.Settings, *s.Autostart, *s.Windows, *s.DataRelocation,
+        *s.Bypass, *s.Lock, *s.Actions, *s.Messages, *s.SupportPrompt, *c.Clock);
+    s.Pages.Add(NavigationPages::Page::Settings, s.SettingsPage.get());
+    s.BlockScreenPage = std::make_unique<BlockScreenPageViewModel>(
+        *s.Settings, *s.Focus, *s.Pictures, *s.Bypass, *c.Clock, *s.Messages);
+    s.Pages.Add(NavigationPages::Page::BlockScreen, s.BlockScreenPage.get());
+    SettingsPageViewModel* settingsPage = s.SettingsPage.get();
+    QObject* context = s.Messages.get();
+    c.Tray.Pause = [settingsPage, context](std::function<void()> done) {
+        if (!settingsPage->pauseCommand()->canExecute()) {
+            if (done) {
+                done();
+            }
+            return;
+        }
+        ReportToTray(QStringLiteral("tray pause"), settingsPage->Pause(), context, std::move(done));
+    };
+    c.Tray.LockSettings = [settingsPage, context](std::function<void()> done) {
+        ReportToTray(QStringLiteral("tray lock settings"), settingsPage->LockSettings(), context, std::move(done));
+    };
 }
 
 // The main window's view model over the pages that the program has, with the settings service, the
@@ -323,6 +372,7 @@ std::unique_ptr<ServiceContainer> CompositionRoot::Build(const CommandLineOption
     BuildRulePages(*c, s);
     BuildLimitPages(*c, s);
     BuildRecipesPage(s);
+    BuildSetupPages(*c, s);
     BuildMainWindow(s);
     return c;
 }

@@ -62,6 +62,8 @@
 #include "viewmodels/limits/ExclusionsPageViewModel.h"
 #include "viewmodels/recipes/RecipesPageViewModel.h"
 #include "viewmodels/rules/RulesPageViewModel.h"
+#include "viewmodels/setup/BlockScreenPageViewModel.h"
+#include "viewmodels/setup/SettingsPageViewModel.h"
 
 namespace qv {
 
@@ -139,6 +141,10 @@ struct ServiceContainer::Built {
 
     // The quick-setup page, kept for the run so its cards keep their edited numbers.
     std::unique_ptr<RecipesPageViewModel> RecipesPage;
+
+    // The setup pages, kept for the run.
+    std::unique_ptr<SettingsPageViewModel> SettingsPage;
+    std::unique_ptr<BlockScreenPageViewModel> BlockScreenPage;
 
     // The main window's state, kept for the run while windows come and go. Each page view model is
     // built above and added to Pages before the main window's view model is made; a page that the

@@ -45,7 +45,7 @@ public:
     bool OpenToUserElevated(const QString& folder, const Report& report);
     void HandOff(const QString& folder, const Report& report);
 
-    QString CurrentDataFolder() const;
+    QString CurrentDataFolder() const override;
     // Same full path without a trailing separator; letter case ignored, as on the home platform.
     static bool SameDir(const QString& a, const QString& b);
 

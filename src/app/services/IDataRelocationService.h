@@ -17,6 +17,8 @@ public:
 
     // False in the scratch runs; otherwise whether the data lives outside the default folder.
     virtual bool IsPortable() const = 0;
+    // The folder that holds the database file in use.
+    virtual QString CurrentDataFolder() const = 0;
     // Opens the current data folder in the desktop's file manager.
     virtual void OpenDataFolder() = 0;
     virtual void MoveToAppFolder(const Report& report) = 0;

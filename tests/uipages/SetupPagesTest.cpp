@@ -1,0 +1,129 @@
+#include "PageWindow.h"
+#include "app/setup/SetupFixture.h"
+#include "storage/SettingKeys.h"
+#include "viewmodels/setup/BlockScreenPageViewModel.h"
+#include "viewmodels/setup/SettingsPageViewModel.h"
+
+#include <QThreadPool>
+#include <gtest/gtest.h>
+
+namespace qv::testing {
+namespace {
+
+// The setup pages from their QML files over their real view models and a fresh database, offscreen in
+// both themes; any QML warning fails the test.
+class SetupPagesTest : public SetupFixture {
+protected:
+    void SetUp() override
+    {
+        SetupFixture::SetUp();
+        m_window = std::make_unique<PageWindow>();
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        PageWindow::Check();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        SetupFixture::TearDown();
+    }
+
+    PageWindow& Host() { return *m_window; }
+    static QQuickItem* Find(QQuickItem* root, const char* name) { return PageWindow::Find(root, QLatin1String(name)); }
+
+    FakePictures Pictures;
+
+private:
+    std::unique_ptr<PageWindow> m_window;
+};
+
+TEST_F(SetupPagesTest, TheGeneralSettingsUnlockedAndLocked)
+{
+    Relocation.Folder = QStringLiteral("/home/someone-with-a-long-name/.local/share/a/very/deep/folder/of/the/"
+                                       "program/that/does/not/fit/in/the/card/even/when/the/window/is/wide/and/the/card/is/too/Quintavel");
+    Db().SetSetting(SettingKeys::EmergencyBypass, QStringLiteral("1"));
+    Db().SetSetting(SettingKeys::EmergencyBypassMax, QStringLiteral("2"));
+    SettingsPageViewModel model(
+        Settings(), Autostart, Windows, Relocation, Bypass(), Lock(), Actions(), Messages(), Support(), Clock());
+    for (const PageWindow::Variant& v : PageWindow::kVariants) {
+        Theme::instance()->setRequestedVariant(v.variant);
+        QQuickItem* page = Host().Show("SettingsPage.qml", &model, { 900, 1500 });
+        ASSERT_NE(page, nullptr);
+        model.OnShown();
+        EXPECT_FALSE(Find(Find(page, "LockCard"), "Badge")->isVisible());
+        EXPECT_TRUE(Find(page, "UsesRow")->isVisible());
+        // The number boxes line up at the right of their cards.
+        for (const char* row : { "PauseLengthRow", "UsesRow", "AwayRow" }) {
+            QQuickItem* box = Find(Find(page, row), "Box");
+            ASSERT_NE(box, nullptr);
+            EXPECT_NEAR(box->mapToScene(QPointF(box->implicitWidth(), 0)).x(),
+                Find(page, row)->mapToScene(QPointF(Find(page, row)->width(), 0)).x(), 1)
+                << row;
+        }
+        const QString path = Find(page, "DataPath")->property("text").toString();
+        EXPECT_TRUE(path.startsWith(QStringLiteral("/home/so…"))) << path.toStdString();
+        EXPECT_TRUE(path.endsWith(QStringLiteral("/Quintavel"))) << path.toStdString();
+        Host().Picture(QStringLiteral("settings-%1").arg(QLatin1String(v.name)));
+    }
+
+    // The pause through its button, then the lock through its switch, both confirmed.
+    QQuickItem* page = Host().Show("SettingsPage.qml", &model, { 1120, 1500 });
+    ASSERT_NE(page, nullptr);
+    Host().Click(Find(page, "PauseButton"));
+    EXPECT_TRUE(model.isPaused());
+    EXPECT_TRUE(Find(page, "PauseStatus")->isVisible());
+    Host().Click(Find(Find(page, "LockCard"), "Switch"));
+    EXPECT_EQ(Db().GetSetting(SettingKeys::SettingsLocked), QStringLiteral("1"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Find(Find(page, "LockCard"), "Badge")->isVisible());
+    EXPECT_FALSE(Find(Find(page, "LockCard"), "Switch")->isEnabled());
+    EXPECT_TRUE(Find(Find(page, "PauseLengthRow"), "Badge")->isVisible());
+    EXPECT_EQ(Find(Find(page, "PauseLengthRow"), "Badge")->property("text").toString(),
+        QStringLiteral("Locked · up to 15"));
+
+    // A looser value typed into a box is refused and explained.
+    model.setPauseLengthMinutes(14);
+    model.setIdleThresholdMinutes(1.5);
+    EXPECT_EQ(model.status(), QStringLiteral("Locked · settings can only get stricter"));
+    for (const PageWindow::Variant& v : PageWindow::kVariants) {
+        Theme::instance()->setRequestedVariant(v.variant);
+        ASSERT_NE(Host().Show("SettingsPage.qml", &model, { 1120, 1500 }), nullptr);
+        Host().Picture(QStringLiteral("settings-locked-%1").arg(QLatin1String(v.name)));
+    }
+    Host().Close();
+}
+
+TEST_F(SetupPagesTest, TheBlockScreenLookWithItsPreview)
+{
+    Focus().SaveTodos({ TodoItem { QStringLiteral("Go for a walk"), false }, TodoItem { QStringLiteral("Call Mum"), true } });
+    Focus().SaveReminders({ QStringLiteral("Sleep before midnight") });
+    BlockScreenPageViewModel model(Settings(), Focus(), Pictures, Bypass(), Clock(), Messages());
+    for (const PageWindow::Variant& v : PageWindow::kVariants) {
+        Theme::instance()->setRequestedVariant(v.variant);
+        QQuickItem* page = Host().Show("BlockScreenPage.qml", &model, { 1120, 1700 });
+        ASSERT_NE(page, nullptr);
+        model.OnShown();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QQuickItem* frame = Find(page, "PreviewFrame");
+        ASSERT_NE(frame, nullptr);
+        EXPECT_GT(frame->width(), 0);
+        EXPECT_DOUBLE_EQ(frame->height(), frame->width() * 0.5625);
+        Host().Picture(QStringLiteral("blockscreen-%1").arg(QLatin1String(v.name)));
+    }
+
+    // A click on a switch stores it and the preview follows.
+    QQuickItem* page = Host().Show("BlockScreenPage.qml", &model, { 1120, 1700 });
+    ASSERT_NE(page, nullptr);
+    Host().Click(Find(page, "showTime"));
+    EXPECT_FALSE(Settings().BlockScreen().ShowTime);
+    EXPECT_FALSE(model.preview()->timeVisible());
+    Host().Click(Find(page, "showImage"));
+    EXPECT_FALSE(Settings().BlockScreen().ShowImage);
+    Host().Picture(QStringLiteral("blockscreen-switched"));
+    Host().Close();
+}
+
+} // namespace
+} // namespace qv::testing
