@@ -2,6 +2,9 @@
 #include "app/setup/SetupFixture.h"
 #include "storage/SettingKeys.h"
 #include "viewmodels/setup/BlockScreenPageViewModel.h"
+#include "viewmodels/setup/FolderPicker.h"
+#include "viewmodels/setup/ImagesPageViewModel.h"
+#include "viewmodels/setup/RemindersPageViewModel.h"
 #include "viewmodels/setup/SettingsPageViewModel.h"
 
 #include <QThreadPool>
@@ -122,6 +125,64 @@ TEST_F(SetupPagesTest, TheBlockScreenLookWithItsPreview)
     Host().Click(Find(page, "showImage"));
     EXPECT_FALSE(Settings().BlockScreen().ShowImage);
     Host().Picture(QStringLiteral("blockscreen-switched"));
+    Host().Close();
+}
+
+TEST_F(SetupPagesTest, TheBlockScreenToolsInEverySection)
+{
+    Focus().SaveTodos({ TodoItem { QStringLiteral("Go for a walk"), false },
+        TodoItem { QStringLiteral("<b>Plain</b> text, not markup"), true } });
+    Focus().SaveReminders({ QStringLiteral("Sleep before midnight") });
+    Pictures.FolderCounts.insert(QStringLiteral("/home/me/pictures/lakes"), 3);
+    Pictures.FolderCounts.insert(QStringLiteral("/home/me/pictures/empty"), 0);
+    ImagesPageViewModel images(Settings(), Pictures);
+    images.addFolder(QStringLiteral("/home/me/pictures/empty"));
+    RemindersPageViewModel model(Focus(), images);
+    FolderPicker::UsePicker([](const QString& title, const std::function<void(const QString&)>& chosen) {
+        EXPECT_EQ(title, QStringLiteral("Select a folder of pictures to use"));
+        chosen(QStringLiteral("/home/me/pictures/lakes"));
+    });
+
+    for (const PageWindow::Variant& v : PageWindow::kVariants) {
+        Theme::instance()->setRequestedVariant(v.variant);
+        QQuickItem* page = Host().Show("RemindersPage.qml", &model, { 1120, 1200 });
+        ASSERT_NE(page, nullptr);
+        for (const char* key : { "todos", "goals", "quotes", "images" }) {
+            model.Show(QLatin1String(key));
+            QThreadPool::globalInstance()->waitForDone();
+            QCoreApplication::processEvents();
+            Host().Picture(QStringLiteral("tools-%1-%2").arg(QLatin1String(key), QLatin1String(v.name)));
+        }
+    }
+
+    // The to-do entry adds on Enter; "Clear done" arms with the danger look.
+    QQuickItem* page = Host().Show("RemindersPage.qml", &model, { 1120, 1200 });
+    ASSERT_NE(page, nullptr);
+    Host().Click(Find(page, "Tab_todos"));
+    EXPECT_TRUE(model.isTodos());
+    QQuickItem* entry = Find(Find(page, "TodosSection"), "Entry");
+    Host().Click(entry);
+    for (const QChar c : QStringLiteral("Stretch")) {
+        QTest::keyClick(Host().Window(), static_cast<char>(c.toLatin1()));
+    }
+    QTest::keyClick(Host().Window(), Qt::Key_Return);
+    EXPECT_EQ(model.todos()->count(), 3);
+    EXPECT_EQ(Focus().GetTodos().last().Text, QStringLiteral("Stretch"));
+    Host().Click(Find(page, "ClearDone"));
+    EXPECT_TRUE(model.clearDoneAction()->isArmed());
+    EXPECT_EQ(Find(page, "ClearDone")->property("text").toString(), QStringLiteral("Click again to clear"));
+
+    // The picture folders: the picker's folder lands on top, selected; the built-in card has no remove
+    // button.
+    Host().Click(Find(page, "Tab_images"));
+    Host().Click(Find(page, "SelectFolder"));
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(images.At(0)->name(), QStringLiteral("lakes"));
+    EXPECT_TRUE(images.At(0)->isSelected());
+    EXPECT_EQ(images.status(), QStringLiteral("Showing “lakes”. 3 images found."));
+    Host().Picture(QStringLiteral("tools-images-added"));
+    FolderPicker::UsePicker({});
     Host().Close();
 }
 

@@ -1,3 +1,4 @@
+#include "PageWindow.h"
 #include "app/usage/UsageScreensFixture.h"
 #include "theme/QmlModule.h"
 #include "theme/Theme.h"
@@ -19,21 +20,6 @@
 namespace qv::testing {
 namespace {
 
-QStringList& Warnings()
-{
-    static QStringList warnings;
-    return warnings;
-}
-
-void CollectWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtDebugMsg || type == QtInfoMsg || message.startsWith(QLatin1String("QStandardPaths:"))) {
-        return;
-    }
-    fprintf(stderr, "%s\n", qPrintable(message));
-    Warnings().append(message);
-}
-
 // The usage screens over a month of generated use (four apps, three sites, one long name), with
 // rules, limits, an alarm and alerts, each page built from its QML file in a window offscreen.
 class UsagePagesTest : public UsageScreensTest {
@@ -41,25 +27,14 @@ protected:
     void SetUp() override
     {
         UsageScreensTest::SetUp();
-        Warnings().clear();
-        m_previous = qInstallMessageHandler(CollectWarning);
-        m_engine = std::make_unique<QQmlEngine>();
-        QmlModule::Prepare(*m_engine);
-        QObject::connect(m_engine.get(), &QQmlEngine::warnings, [](const QList<QQmlError>& errors) {
-            for (const QQmlError& error : errors) {
-                Warnings().append(error.toString());
-            }
-        });
+        m_host = std::make_unique<PageWindow>();
         GenerateMonth();
     }
 
     void TearDown() override
     {
-        m_window.reset();
-        m_engine.reset();
-        Theme::instance()->setRequestedVariant(Theme::Default);
-        qInstallMessageHandler(m_previous);
-        EXPECT_TRUE(Warnings().isEmpty()) << Warnings().join(QLatin1Char('\n')).toStdString();
+        m_host.reset();
+        PageWindow::Check();
         UsageScreensTest::TearDown();
     }
 
@@ -138,48 +113,9 @@ protected:
             "line of the row, to show how the history lays out long texts.");
     }
 
-    // Builds the page from its file on the view model in a window of the given size and shows it.
-    QQuickItem* Show(const char* file, QObject* viewModel, QSize size)
-    {
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(size);
-        m_window->setColor(Theme::instance()->lookup(QStringLiteral("Bg")));
-        QQmlComponent component(
-            m_engine.get(), QUrl(QStringLiteral("qrc:/Quintavel/qml/pages/") + QLatin1String(file)));
-        if (!component.isReady()) {
-            ADD_FAILURE() << component.errorString().toStdString();
-            return nullptr;
-        }
-        QObject* made = component.createWithInitialProperties(
-            { { QStringLiteral("viewModel"), QVariant::fromValue(viewModel) } });
-        auto* item = qobject_cast<QQuickItem*>(made);
-        EXPECT_NE(item, nullptr) << component.errorString().toStdString();
-        if (item == nullptr) {
-            delete made;
-            return nullptr;
-        }
-        item->setParent(m_window.get());
-        item->setParentItem(m_window->contentItem());
-        item->setSize(size);
-        m_window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        return item;
-    }
-
-    // Saves the window, or the part of it that an item covers.
-    void Picture(const QString& name, QQuickItem* part = nullptr)
-    {
-        QCoreApplication::processEvents();
-        QImage picture = m_window->grabWindow();
-        ASSERT_FALSE(picture.isNull());
-        if (part != nullptr) {
-            const QRectF area = part->mapRectToScene(QRectF(0, 0, part->width(), part->height()));
-            picture = picture.copy(area.toAlignedRect().adjusted(-12, -12, 12, 12));
-        }
-        const QDir folder(QStringLiteral(QV_PICTURE_DIR));
-        ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
-        EXPECT_TRUE(picture.save(folder.filePath(name + QStringLiteral(".png"))));
-    }
+    QQuickItem* Show(const char* file, QObject* viewModel, QSize size) { return m_host->Show(file, viewModel, size); }
+    void Picture(const QString& name, QQuickItem* part = nullptr) { m_host->Picture(name, part); }
+    QQuickWindow* Window() const { return m_host->Window(); }
 
     template <typename T = QQuickItem> T* Find(QObject* root, const char* name)
     {
@@ -188,15 +124,10 @@ protected:
         return found;
     }
 
-    struct Variant {
-        Theme::Variant variant;
-        const char* name;
-    };
-    static constexpr Variant kVariants[] = { { Theme::Dark, "dark" }, { Theme::Light, "light" } };
+    using Variant = PageWindow::Variant;
+    static constexpr const Variant (&kVariants)[2] = PageWindow::kVariants;
 
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
-    QtMessageHandler m_previous = nullptr;
+    std::unique_ptr<PageWindow> m_host;
 };
 
 TEST_F(UsagePagesTest, TheUsagePageInEveryView)
@@ -215,10 +146,10 @@ TEST_F(UsagePagesTest, TheUsagePageInEveryView)
         auto* bars = Find(page, "DayBarChart");
         ASSERT_NE(bars, nullptr);
         QCoreApplication::processEvents();
-        QTest::mouseMove(m_window.get(), bars->mapToScene(QPointF(60, 150)).toPoint());
+        QTest::mouseMove(Window(), bars->mapToScene(QPointF(60, 150)).toPoint());
         QTest::qWait(50);
         Picture(prefix + QStringLiteral("day"), Find(page, "DaySection"));
-        QTest::mouseMove(m_window.get(), QPoint(2, 2));
+        QTest::mouseMove(Window(), QPoint(2, 2));
         Picture(prefix + QStringLiteral("trend"), Find(page, "TrendSection"));
         Picture(prefix + QStringLiteral("week"), Find(page, "PeriodSection"));
         model.SetPeriod(UsagePeriod::Month);

@@ -139,7 +139,7 @@ void ReportToTray(const QString& what, QFuture<void> future, QObject* context, s
     watcher->setFuture(future);
 }
 
-// The setup pages: the block screen's look and the general settings, whose pause and lock commands the tray runs too.
+// The setup pages: the block screen's look, its tools and pictures, and the general settings, whose pause and lock commands the tray runs too.
 void BuildSetupPages(ServiceContainer& c, ServiceContainer::Built& s)
 {
     s.SettingsPage = std::make_unique<SettingsPageViewModel>(*s.Settings, *s.Autostart, *s.Windows, *s.DataRelocation,
@@ -148,6 +148,10 @@ void BuildSetupPages(ServiceContainer& c, ServiceContainer::Built& s)
     s.BlockScreenPage = std::make_unique<BlockScreenPageViewModel>(
         *s.Settings, *s.Focus, *s.Pictures, *s.Bypass, *c.Clock, *s.Messages);
     s.Pages.Add(NavigationPages::Page::BlockScreen, s.BlockScreenPage.get());
+    s.ImagesPage = std::make_unique<ImagesPageViewModel>(*s.Settings, *s.Pictures);
+    s.RemindersPage = std::make_unique<RemindersPageViewModel>(*s.Focus, *s.ImagesPage);
+    RemindersPageViewModel* reminders = s.RemindersPage.get();
+    s.Pages.Add(NavigationPages::Page::Reminders, reminders, [reminders](const QString& key) { reminders->Show(key); });
     SettingsPageViewModel* settingsPage = s.SettingsPage.get();
     QObject* context = s.Messages.get();
     c.Tray.Pause = [settingsPage, context](std::function<void()> done) {

@@ -63,6 +63,8 @@
 #include "viewmodels/recipes/RecipesPageViewModel.h"
 #include "viewmodels/rules/RulesPageViewModel.h"
 #include "viewmodels/setup/BlockScreenPageViewModel.h"
+#include "viewmodels/setup/ImagesPageViewModel.h"
+#include "viewmodels/setup/RemindersPageViewModel.h"
 #include "viewmodels/setup/SettingsPageViewModel.h"
 
 namespace qv {
@@ -145,6 +147,8 @@ struct ServiceContainer::Built {
     // The setup pages, kept for the run.
     std::unique_ptr<SettingsPageViewModel> SettingsPage;
     std::unique_ptr<BlockScreenPageViewModel> BlockScreenPage;
+    std::unique_ptr<ImagesPageViewModel> ImagesPage;
+    std::unique_ptr<RemindersPageViewModel> RemindersPage;
 
     // The main window's state, kept for the run while windows come and go. Each page view model is
     // built above and added to Pages before the main window's view model is made; a page that the

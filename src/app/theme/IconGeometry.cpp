@@ -14,7 +14,7 @@ namespace qv {
 
 namespace {
 
-constexpr std::array<IconGeometry::Icon, 25> IconTable { {
+constexpr std::array<IconGeometry::Icon, 28> IconTable { {
     { "IconClock", "M10,2 A8,8 0 1 0 10,18 A8,8 0 1 0 10,2 Z M10,6 V10 L13,12" },
     { "IconCup",
         "M4,8 H14 V13 A4,4 0 0 1 10,17 H8 A4,4 0 0 1 4,13 Z M14,9.5 H15.5 A2,2 0 0 1 15.5,13.5 H14 M7,3 V5.5 "
@@ -49,6 +49,15 @@ constexpr std::array<IconGeometry::Icon, 25> IconTable { {
         "M10,4.5 A6.25,6.25 0 1 0 10,17 A6.25,6.25 0 1 0 10,4.5 Z M10,7.8 V10.8 L12,12.2 M2.8,5.2 L5.3,2.7 M17.2,5.2 "
         "L14.7,2.7" },
     { "IconImage", "M2,4 H18 V16 H2 Z M2,13 L7,9 L11,12 L14,10 L18,13 M13,6.5 A1,1 0 1 0 13,8.5 A1,1 0 1 0 13,6.5 Z" },
+    // The block-screen tools page's section buttons.
+    { "IconGoals",
+        "M2,10 A8,8 0 1 0 18,10 A8,8 0 1 0 2,10 Z M6,10 A4,4 0 1 0 14,10 A4,4 0 1 0 6,10 Z M9,10 A1,1 0 1 0 11,10 "
+        "A1,1 0 1 0 9,10 Z" },
+    { "IconQuotes",
+        "M3.5,12.5 A2.5,2.5 0 1 0 8.5,12.5 A2.5,2.5 0 1 0 3.5,12.5 Z M3.5,12.5 C3.5,9 5,6.5 8,5.5 M11.5,12.5 A2.5,2.5 "
+        "0 1 0 16.5,12.5 A2.5,2.5 0 1 0 11.5,12.5 Z M11.5,12.5 C11.5,9 13,6.5 16,5.5" },
+    { "IconPictures",
+        "M3,5 H17 V15 H3 Z M6,9 A1.3,1.3 0 1 0 8,9 A1.3,1.3 0 1 0 6,9 Z M4,14 L8,10 L11,13 L14,10 L16,12" },
 } };
 
 class PathReader {

@@ -1,5 +1,6 @@
 #include "ViewModelList.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace qv {
@@ -29,10 +30,15 @@ QHash<int, QByteArray> ViewModelList::roleNames() const
 
 void ViewModelList::Append(QObject* row)
 {
-    const int at = count();
+    Insert(count(), row);
+}
+
+void ViewModelList::Insert(int at, QObject* row)
+{
+    at = std::clamp(at, 0, count());
     beginInsertRows(QModelIndex(), at, at);
     row->setParent(this);
-    m_rows.append(row);
+    m_rows.insert(at, row);
     endInsertRows();
     emit countChanged();
 }

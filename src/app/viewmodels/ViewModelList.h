@@ -30,6 +30,8 @@ public:
 
     // Appends the row and takes it over.
     void Append(QObject* row);
+    // Inserts the row before the one at that index (at the end past the last) and takes it over.
+    void Insert(int at, QObject* row);
     // Removes the row when it is in the list; false when it is not.
     bool Remove(QObject* row);
     // Removes every row, as one reset of the list.
