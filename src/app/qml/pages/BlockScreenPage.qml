@@ -132,11 +132,15 @@ Item {
                                                 Layout.fillWidth: true
                                             }
                                         }
-                                        ToggleSwitch {
-                                            objectName: switchRow.modelData.key
+                                        OnOffSwitch {
+                                                                                        objectName: switchRow.modelData.key
                                             Layout.alignment: Qt.AlignVCenter
-                                            value: page.viewModel ? page.viewModel[switchRow.modelData.key] : false
-                                            onToggledTo: on => page.viewModel[switchRow.modelData.key] = on
+                                            checked: page.viewModel ? page.viewModel[switchRow.modelData.key] : false
+                                            onToggled: {
+                                                page.viewModel[switchRow.modelData.key] = checked
+                                                checked = Qt.binding(() => page.viewModel
+                                                    ? page.viewModel[switchRow.modelData.key] : false)
+                                            }
                                         }
                                     }
                                 }

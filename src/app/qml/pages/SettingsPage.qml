@@ -310,12 +310,15 @@ Item {
             visible: !locked.allowed
             Layout.alignment: Qt.AlignVCenter
         }
-        ToggleSwitch {
+        OnOffSwitch {
             objectName: "Switch"
-            value: locked.value
+            checked: locked.value
             enabled: locked.allowed
             Layout.alignment: Qt.AlignVCenter
-            onToggledTo: on => locked.toggledTo(on)
+            onToggled: {
+                locked.toggledTo(checked)
+                checked = Qt.binding(() => locked.value)
+            }
         }
     }
 
