@@ -86,12 +86,17 @@ public:
         return item;
     }
 
-    // Writes the window into the build folder's pictures as <name>.png.
-    void Picture(const QString& name)
+    // Writes the window, or the part of it that an item covers, into the build folder's pictures as
+    // <name>.png.
+    void Picture(const QString& name, QQuickItem* part = nullptr)
     {
         QCoreApplication::processEvents();
-        const QImage picture = m_window->grabWindow();
+        QImage picture = m_window->grabWindow();
         ASSERT_FALSE(picture.isNull());
+        if (part != nullptr) {
+            const QRectF area = part->mapRectToScene(QRectF(0, 0, part->width(), part->height()));
+            picture = picture.copy(area.toAlignedRect().adjusted(-12, -12, 12, 12));
+        }
         const QDir folder(QStringLiteral(QV_PICTURE_DIR));
         ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
         EXPECT_TRUE(picture.save(folder.filePath(name + QStringLiteral(".png"))));
@@ -135,6 +140,29 @@ public:
     }
 
     QQuickWindow* Window() const { return m_window.get(); }
+    // Drops the window and its page, before the view model they show goes.
+    void Close()
+    {
+        m_root = nullptr;
+        m_window.reset();
+    }
+
+    // The first item of that name under the root, hidden ones included.
+    static QQuickItem* Find(QQuickItem* root, const char* name)
+    {
+        if (root == nullptr) {
+            return nullptr;
+        }
+        if (root->objectName() == QLatin1String(name)) {
+            return root;
+        }
+        for (QQuickItem* child : root->childItems()) {
+            if (QQuickItem* found = Find(child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
 
 private:
     static void CollectWarning(QtMsgType type, const QMessageLogContext&, const QString& message)

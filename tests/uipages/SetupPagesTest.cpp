@@ -1,4 +1,4 @@
-#include "PageWindow.h"
+#include "uilimits/PageWindow.h"
 #include "app/setup/SetupFixture.h"
 #include "storage/SettingKeys.h"
 #include "viewmodels/setup/BlockScreenPageViewModel.h"
@@ -20,20 +20,27 @@ protected:
     void SetUp() override
     {
         SetupFixture::SetUp();
+        PageWindow::Warnings().clear();
         m_window = std::make_unique<PageWindow>();
     }
 
     void TearDown() override
     {
         m_window.reset();
-        PageWindow::Check();
+        EXPECT_TRUE(PageWindow::Warnings().isEmpty()) << PageWindow::Warnings().join(QLatin1Char('\n')).toStdString();
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
         SetupFixture::TearDown();
     }
 
     PageWindow& Host() { return *m_window; }
-    static QQuickItem* Find(QQuickItem* root, const char* name) { return PageWindow::Find(root, QLatin1String(name)); }
+    static QQuickItem* Find(QQuickItem* root, const char* name) { return PageWindow::Find(root, name); }
+
+    struct Variant {
+        Theme::Variant variant;
+        const char* name;
+    };
+    static constexpr Variant kVariants[] = { { Theme::Dark, "dark" }, { Theme::Light, "light" } };
 
     FakePictures Pictures;
 
@@ -49,7 +56,7 @@ TEST_F(SetupPagesTest, TheGeneralSettingsUnlockedAndLocked)
     Db().SetSetting(SettingKeys::EmergencyBypassMax, QStringLiteral("2"));
     SettingsPageViewModel model(
         Settings(), Autostart, Windows, Relocation, Bypass(), Lock(), Actions(), Messages(), Support(), Clock());
-    for (const PageWindow::Variant& v : PageWindow::kVariants) {
+    for (const Variant& v : kVariants) {
         Theme::instance()->setRequestedVariant(v.variant);
         QQuickItem* page = Host().Show("SettingsPage.qml", &model, { 900, 1500 });
         ASSERT_NE(page, nullptr);
@@ -89,7 +96,7 @@ TEST_F(SetupPagesTest, TheGeneralSettingsUnlockedAndLocked)
     model.setPauseLengthMinutes(14);
     model.setIdleThresholdMinutes(1.5);
     EXPECT_EQ(model.status(), QStringLiteral("Locked · settings can only get stricter"));
-    for (const PageWindow::Variant& v : PageWindow::kVariants) {
+    for (const Variant& v : kVariants) {
         Theme::instance()->setRequestedVariant(v.variant);
         ASSERT_NE(Host().Show("SettingsPage.qml", &model, { 1120, 1500 }), nullptr);
         Host().Picture(QStringLiteral("settings-locked-%1").arg(QLatin1String(v.name)));
@@ -102,7 +109,7 @@ TEST_F(SetupPagesTest, TheBlockScreenLookWithItsPreview)
     Focus().SaveTodos({ TodoItem { QStringLiteral("Go for a walk"), false }, TodoItem { QStringLiteral("Call Mum"), true } });
     Focus().SaveReminders({ QStringLiteral("Sleep before midnight") });
     BlockScreenPageViewModel model(Settings(), Focus(), Pictures, Bypass(), Clock(), Messages());
-    for (const PageWindow::Variant& v : PageWindow::kVariants) {
+    for (const Variant& v : kVariants) {
         Theme::instance()->setRequestedVariant(v.variant);
         QQuickItem* page = Host().Show("BlockScreenPage.qml", &model, { 1120, 1700 });
         ASSERT_NE(page, nullptr);
@@ -143,7 +150,7 @@ TEST_F(SetupPagesTest, TheBlockScreenToolsInEverySection)
         chosen(QStringLiteral("/home/me/pictures/lakes"));
     });
 
-    for (const PageWindow::Variant& v : PageWindow::kVariants) {
+    for (const Variant& v : kVariants) {
         Theme::instance()->setRequestedVariant(v.variant);
         QQuickItem* page = Host().Show("RemindersPage.qml", &model, { 1120, 1200 });
         ASSERT_NE(page, nullptr);

@@ -1,4 +1,4 @@
-#include "PageWindow.h"
+#include "uilimits/PageWindow.h"
 #include "app/usage/UsageScreensFixture.h"
 #include "theme/QmlModule.h"
 #include "theme/Theme.h"
@@ -27,6 +27,7 @@ protected:
     void SetUp() override
     {
         UsageScreensTest::SetUp();
+        PageWindow::Warnings().clear();
         m_host = std::make_unique<PageWindow>();
         GenerateMonth();
     }
@@ -34,7 +35,7 @@ protected:
     void TearDown() override
     {
         m_host.reset();
-        PageWindow::Check();
+        EXPECT_TRUE(PageWindow::Warnings().isEmpty()) << PageWindow::Warnings().join(QLatin1Char('\n')).toStdString();
         UsageScreensTest::TearDown();
     }
 
@@ -124,8 +125,11 @@ protected:
         return found;
     }
 
-    using Variant = PageWindow::Variant;
-    static constexpr const Variant (&kVariants)[2] = PageWindow::kVariants;
+    struct Variant {
+        Theme::Variant variant;
+        const char* name;
+    };
+    static constexpr Variant kVariants[] = { { Theme::Dark, "dark" }, { Theme::Light, "light" } };
 
     std::unique_ptr<PageWindow> m_host;
 };

@@ -12,7 +12,7 @@ namespace {
 
 TEST(IconGeometry, EveryIconParsesInsideTheDesignBox)
 {
-    ASSERT_EQ(qv::IconGeometry::Icons().size(), 25u);
+    ASSERT_EQ(qv::IconGeometry::Icons().size(), 28u);
     for (const auto& icon : qv::IconGeometry::Icons()) {
         const QPainterPath* path = qv::IconGeometry::Path(QString::fromLatin1(icon.key));
         ASSERT_NE(path, nullptr) << icon.key;
