@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <string>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -29,13 +30,43 @@ bool PollUntil(const std::function<bool()>& condition, int deadlineMs)
     }
 }
 
-Desktop::Desktop()
+namespace {
+
+// A dummy screen wide enough for the three monitors side by side, shown whole by its one output (so
+// that the pointer reaches every monitor).
+const char* const kXorgConfig = R"(Section "Device"
+    Identifier "dummy"
+    Driver "dummy"
+    VideoRam 256000
+EndSection
+Section "Monitor"
+    Identifier "monitor"
+    HorizSync 5.0-1000.0
+    VertRefresh 5.0-200.0
+    Modeline "4224x1080" 140.6 4224 4232 4264 4300 1080 1081 1084 1090
+EndSection
+Section "Screen"
+    Identifier "screen"
+    Device "dummy"
+    Monitor "monitor"
+    DefaultDepth 24
+    SubSection "Display"
+        Depth 24
+        Modes "4224x1080"
+        Virtual 4224 1080
+    EndSubSection
+EndSection
+)";
+
+} // namespace
+
+Desktop::Desktop(Monitors monitors)
 {
     for (const char* folder : { "home/.config", "home/.local/share", "home/.cache", "runtime" }) {
         QDir().mkpath(Path(QString::fromLatin1(folder)));
     }
     QFile::setPermissions(Path(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (!StartServer()) {
+    if (!StartServer(monitors)) {
         return;
     }
     m_environment = QProcessEnvironment::systemEnvironment();
@@ -58,6 +89,10 @@ Desktop::Desktop()
         return;
     }
     m_rootWindow = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    if (monitors == Monitors::Three && !SetUpMonitors()) {
+        m_failure = QStringLiteral("xrandr could not set up the monitors");
+        return;
+    }
 
     StartProcess(QStringLiteral("openbox"), { QStringLiteral("--sm-disable") }, m_environment);
     const xcb_atom_t wmCheck = Atom("_NET_SUPPORTING_WM_CHECK");
@@ -100,15 +135,38 @@ Desktop::~Desktop()
     if (m_connection != nullptr) {
         xcb_disconnect(m_connection);
     }
-    if (m_xvfb > 0) {
-        kill(m_xvfb, SIGTERM);
+    if (m_server > 0) {
+        kill(m_server, SIGTERM);
         int status = 0;
-        while (waitpid(m_xvfb, &status, 0) < 0 && errno == EINTR) { }
+        while (waitpid(m_server, &status, 0) < 0 && errno == EINTR) { }
     }
 }
 
-bool Desktop::StartServer()
+bool Desktop::StartServer(Monitors monitors)
 {
+    std::vector<std::string> arguments;
+    if (monitors == Monitors::Three) {
+        const QString config = Path(QStringLiteral("xorg/xorg.conf"));
+        QDir().mkpath(Path(QStringLiteral("xorg")));
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly) || file.write(kXorgConfig) < 0) {
+            m_failure = QStringLiteral("cannot write the X server's configuration");
+            return false;
+        }
+        file.close();
+        // Its own configuration folder, so that no system-wide snippet joins in; no console switching.
+        arguments = { "/usr/lib/xorg/Xorg", "-displayfd", "3", "-config", config.toStdString(), "-configdir",
+            Path(QStringLiteral("xorg")).toStdString(), "-logfile", Path(QStringLiteral("xorg/xorg.log")).toStdString(),
+            "-nolisten", "tcp", "-noreset", "-novtswitch", "-sharevts" };
+    } else {
+        arguments = { "Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-noreset", "-screen", "0", "1280x800x24" };
+    }
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
         m_failure = QStringLiteral("pipe failed");
@@ -117,20 +175,21 @@ bool Desktop::StartServer()
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
-    const char* args[]
-        = { "Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-noreset", "-screen", "0", "1280x800x24", nullptr };
-    const int spawned = posix_spawnp(&m_xvfb, "Xvfb", &actions, nullptr, const_cast<char**>(args), environ);
+    // The server's own output is not wanted.
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const int spawned = posix_spawnp(&m_server, argv.front(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     if (spawned != 0) {
         close(fds[0]);
-        m_xvfb = -1;
-        m_failure = QStringLiteral("Xvfb could not be started");
+        m_server = -1;
+        m_failure = QStringLiteral("the X server could not be started");
         return false;
     }
     std::string number;
     pollfd readable { fds[0], POLLIN, 0 };
-    while (number.find('\n') == std::string::npos && poll(&readable, 1, 10'000) > 0) {
+    while (number.find('\n') == std::string::npos && poll(&readable, 1, 20'000) > 0) {
         char buffer[16];
         const ssize_t got = read(fds[0], buffer, sizeof buffer);
         if (got <= 0) {
@@ -140,12 +199,33 @@ bool Desktop::StartServer()
     }
     close(fds[0]);
     if (number.find('\n') == std::string::npos) {
-        m_failure = QStringLiteral("Xvfb did not report its display");
+        m_failure = QStringLiteral("the X server did not report its display");
         return false;
     }
     number.erase(number.find('\n'));
     m_display = QStringLiteral(":") + QString::fromStdString(number);
     return true;
+}
+
+bool Desktop::SetUpMonitors()
+{
+    // The first monitor sits on the output (and is the primary); the others on no output.
+    return Xrandr({ QStringLiteral("--fb"), QStringLiteral("4224x1080") })
+        && Xrandr({ QStringLiteral("--setmonitor"), QStringLiteral("LEFT"), QStringLiteral("1280/338x800/211+0+0"),
+            QStringLiteral("DUMMY0") })
+        && Xrandr({ QStringLiteral("--setmonitor"), QStringLiteral("MIDDLE"),
+            QStringLiteral("1920/508x1080/286+1280+0"), QStringLiteral("none") })
+        && Xrandr({ QStringLiteral("--setmonitor"), QStringLiteral("RIGHT"), QStringLiteral("1024/271x768/203+3200+0"),
+            QStringLiteral("none") });
+}
+
+bool Desktop::Xrandr(const QStringList& arguments) const
+{
+    QProcess process;
+    process.setProcessEnvironment(m_environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QStringLiteral("xrandr"), arguments);
+    return process.waitForFinished(20'000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 QProcess& Desktop::StartProcess(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
@@ -329,6 +409,51 @@ std::optional<QSize> Desktop::WindowSize(std::uint32_t window) const
     }
     std::free(geometry);
     return size;
+}
+
+std::optional<QRect> Desktop::WindowGeometry(std::uint32_t window) const
+{
+    xcb_get_geometry_reply_t* geometry
+        = xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
+    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+        m_connection, xcb_translate_coordinates(m_connection, window, m_rootWindow, 0, 0), nullptr);
+    std::optional<QRect> rect;
+    if (geometry != nullptr && at != nullptr) {
+        rect = QRect(at->dst_x, at->dst_y, geometry->width, geometry->height);
+    }
+    std::free(geometry);
+    std::free(at);
+    return rect;
+}
+
+std::uint32_t Desktop::ActiveWindow() const
+{
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(m_connection,
+        xcb_get_property(m_connection, 0, m_rootWindow, Atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1), nullptr);
+    std::uint32_t window = 0;
+    if (reply != nullptr && xcb_get_property_value_length(reply) == 4) {
+        window = *static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+    }
+    std::free(reply);
+    return window;
+}
+
+QImage Desktop::Screenshot(const QRect& area) const
+{
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(m_connection,
+        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_rootWindow, static_cast<std::int16_t>(area.x()),
+            static_cast<std::int16_t>(area.y()), static_cast<std::uint16_t>(area.width()),
+            static_cast<std::uint16_t>(area.height()), ~0U),
+        nullptr);
+    QImage image;
+    // 24-bit depth comes as 32 bits a pixel, which is the layout of RGB32.
+    if (reply != nullptr && reply->depth == 24
+        && xcb_get_image_data_length(reply) == area.width() * area.height() * 4) {
+        image = QImage(xcb_get_image_data(reply), area.width(), area.height(), area.width() * 4, QImage::Format_RGB32)
+                    .copy();
+    }
+    std::free(reply);
+    return image;
 }
 
 void Desktop::CloseWindow(std::uint32_t window) const

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -24,11 +25,22 @@ namespace qv::e2e {
 // Polls a condition every 50 ms until it holds or the deadline passes; answers whether it held.
 bool PollUntil(const std::function<bool()>& condition, int deadlineMs);
 
-// A private desktop for one test: Xvfb on a free display, openbox as the window manager and trayer
-// as the tray host, with a private HOME and XDG folders. Everything is stopped when the object goes.
+// The monitors of a private desktop.
+enum class Monitors {
+    // One 1280x800 screen (Xvfb).
+    One,
+    // Three monitors side by side, LEFT 1280x800 (the primary), MIDDLE 1920x1080 and RIGHT 1024x768: Xorg
+    // with the dummy video driver and RandR monitors, which Qt reports as three screens (it does not see
+    // Xvfb's Xinerama screens).
+    Three,
+};
+
+// A private desktop for one test: an X server on a free display, openbox as the window manager and
+// trayer as the tray host, with a private HOME and XDG folders. Everything is stopped when the object
+// goes.
 class Desktop {
 public:
-    Desktop();
+    explicit Desktop(Monitors monitors = Monitors::One);
     ~Desktop();
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
@@ -63,8 +75,16 @@ public:
     void ChooseFromTrayMenu(qint64 pid, int upPresses);
     // The size of a window's client area; none when the window is gone.
     std::optional<QSize> WindowSize(std::uint32_t window) const;
+    // A window's client area in root coordinates; none when the window is gone.
+    std::optional<QRect> WindowGeometry(std::uint32_t window) const;
     // Asks the window manager's way to close a window (WM_DELETE_WINDOW).
     void CloseWindow(std::uint32_t window) const;
+    // The window the window manager holds active (_NET_ACTIVE_WINDOW); 0 for none.
+    std::uint32_t ActiveWindow() const;
+    // The screen's pixels in the rectangle (root coordinates); null when they cannot be read.
+    QImage Screenshot(const QRect& area) const;
+    // Runs xrandr with the arguments on this display; whether it succeeded.
+    bool Xrandr(const QStringList& arguments) const;
 
     // A top-level window of a helper process (so the probe sees another app), titled and mapped.
     std::uint32_t MakeWindow(qint64 ownerPid, const QString& title);
@@ -77,14 +97,15 @@ public:
     QProcessEnvironment Environment() const { return m_environment; }
 
 private:
-    bool StartServer();
+    bool StartServer(Monitors monitors);
+    bool SetUpMonitors();
     QProcess& StartProcess(const QString& program, const QStringList& arguments, const QProcessEnvironment& env);
     std::optional<std::uint32_t> TrayManager() const;
     xcb_atom_t Atom(const char* name) const;
 
     QTemporaryDir m_root;
     QString m_failure;
-    pid_t m_xvfb = -1;
+    pid_t m_server = -1;
     QString m_display;
     QProcessEnvironment m_environment;
     xcb_connection_t* m_connection = nullptr;

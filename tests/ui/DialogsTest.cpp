@@ -174,6 +174,24 @@ TEST_F(DialogsTest, ClosingADialogGivesItsNoAnswer)
     EXPECT_EQ(nope->Result(), SupportPromptAnswer::Nope);
 }
 
+TEST_F(DialogsTest, TheLabelOfAButtonStretchedAcrossTheDialogIsCentred)
+{
+    QQuickWindow* window = Show("SupportPromptWindow", new SupportPromptViewModel);
+    auto* donate = Part(window, "DonateButton");
+    ASSERT_NE(donate, nullptr);
+    QQuickItem* label = nullptr;
+    for (QQuickItem* item : donate->findChildren<QQuickItem*>()) {
+        if (item->property("text").toString() == QStringLiteral("Donate") && item->isVisible()) {
+            label = item;
+        }
+    }
+    ASSERT_NE(label, nullptr);
+    ASSERT_GT(donate->width(), label->width() + 100) << "the button spans the dialog";
+    const QPointF centre = label->mapToItem(donate, QPointF(label->width() / 2, label->height() / 2));
+    EXPECT_NEAR(centre.x(), donate->width() / 2, 1.0);
+    EXPECT_NEAR(centre.y(), donate->height() / 2, 1.0);
+}
+
 TEST_F(DialogsTest, TheDialogServiceHandsTheAnswerOnAfterTheClickAndClosesTheDialog)
 {
     QTemporaryDir folder;

@@ -228,6 +228,36 @@ TEST_F(PromptWindowTest, UserCloseIsRefusedUntilAnsweredAndTheProgramsCloseGoesT
     EXPECT_TRUE(Logs.text().contains(QStringLiteral("LimitPromptViewModel for group -1005 closed without an answer")));
 }
 
+TEST_F(PromptWindowTest, AMirrorRefusesUserClosesUntilThePromptHasAnsweredAndGoesWithItsSet)
+{
+    auto prompt = Prompt(Setup(600, false), Pictures);
+    const QList<MonitorInfo> monitors {
+        MonitorInfo { MonitorId::Of(1, QRect(0, 0, 1280, 800)), QRect(0, 0, 1280, 800), 1.0, true },
+        MonitorInfo { MonitorId::Of(2, QRect(1280, 0, 1024, 768)), QRect(1280, 0, 1024, 768), 1.0, false }
+    };
+    QWindow promptWindow;
+    promptWindow.setFlags(Qt::Window | Qt::FramelessWindowHint);
+    auto mirrors = MirrorSet::Show(
+        promptWindow, monitors[0],
+        [this, prompt] { return std::unique_ptr<QWindow>(GuardPromptWindow::CreateMirror(Engine(), prompt)); },
+        [monitors] { return monitors; });
+    QPointer<QWindow> mirror = mirrors->MirrorOn(monitors[1].Id);
+    ASSERT_FALSE(mirror.isNull());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mirror));
+
+    // A user's close would uncover its monitor while the prompt is up.
+    QCloseEvent userClose;
+    QCoreApplication::sendEvent(mirror, &userClose);
+    EXPECT_FALSE(userClose.isAccepted());
+    EXPECT_TRUE(mirror->isVisible());
+
+    // The prompt ends without an answer (cleared by the program): the set closes its mirror all the same.
+    prompt->RequestClose();
+    mirrors->Close();
+    EXPECT_TRUE(mirror.isNull());
+    EXPECT_TRUE(mirrors->Mirrors().isEmpty());
+}
+
 TEST_F(PromptWindowTest, FocusPanelIsReleasedAfterTheWindowClosed)
 {
     auto prompt = Prompt(Setup(0, false), Pictures);

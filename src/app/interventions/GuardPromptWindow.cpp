@@ -110,7 +110,8 @@ QQuickItem* GuardPromptWindow::Part(const QString& name) const
 
 bool GuardPromptWindow::RefusesUserClose() const
 {
-    return !m_mirror && !m_viewModel->HasAnswered();
+    // A mirror too: closing one would leave its monitor uncovered while the prompt is still up.
+    return !m_viewModel->HasAnswered();
 }
 
 void GuardPromptWindow::FocusInitialControl()

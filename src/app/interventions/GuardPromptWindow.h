@@ -19,7 +19,8 @@ class IUiDispatcher;
 // The full-screen, frameless, always-on-top window of a warning or block, not in the taskbar: the
 // block screen with the prompt's ways out. The bound window drives its view model every 200 ms and
 // refuses the user's closes until the view model has answered; a mirror shows the same view model on
-// another monitor without a timer, without the shake and without refusing closes. UI thread only.
+// another monitor without a timer and without the shake, and refuses the user's closes as long as the
+// prompt does (the program closes it with the prompt). UI thread only.
 class GuardPromptWindow final : public GuardWindow, public IScaleContentToMonitor {
     Q_OBJECT
 

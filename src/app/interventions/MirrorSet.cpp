@@ -1,5 +1,6 @@
 #include "MirrorSet.h"
 
+#include "GuardWindow.h"
 #include "ScreenLayout.h"
 
 #include <algorithm>
@@ -38,7 +39,12 @@ void MirrorSet::Dispose(std::unique_ptr<QWindow> window)
     if (!window) {
         return;
     }
-    window->close();
+    // A guard window refuses the user's closes; this one is the program's.
+    if (auto* guard = qobject_cast<GuardWindow*>(window.get())) {
+        guard->CloseByProgram();
+    } else {
+        window->close();
+    }
     // Mirrors are closed from the prompt's tick or from its close, never from one of their own events.
     window.reset();
 }

@@ -8,9 +8,8 @@ namespace qv {
 // library's static plugin, its QML files and assets sit in the resources under ":/Quintavel".
 class QmlModule {
 public:
-    // Prepares an engine to resolve `import Quintavel`: adds the resource root to its import
-    // path, and gives it the block screens' picture provider. Call before the engine loads the first
-    // component.
+    // Prepares an engine to resolve `import Quintavel`: adds the resource root to its import path.
+    // Call before the engine loads the first component.
     static void Prepare(QQmlEngine& engine);
 };
 

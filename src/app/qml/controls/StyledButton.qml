@@ -131,8 +131,15 @@ T.Button {
     }
 
     contentItem: Item {
+        id: content
+        // The room the tab's icon takes before the label.
+        readonly property real glyphSpace: tabGlyph.visible ? tabGlyph.width + 8 : 0
+        readonly property bool alignedLeft: root.has("legend") || root.has("navrow")
+        // Where the icon and label start: centred together in a button stretched wider than they are.
+        readonly property real lead: alignedLeft ? 0 : Math.max(0, (width - glyphSpace - label.width) / 2)
+
         implicitWidth: root.isStep ? 0 : root.has("trash") ? 14 : root.has("add") ? 16 : label.implicitWidth
-            + (tabGlyph.visible ? tabGlyph.width + 8 : 0)
+            + glyphSpace
         implicitHeight: root.isStep ? 0 : root.has("trash") ? 14 : root.has("add") ? 16
             : Math.max(label.implicitHeight, tabGlyph.visible ? tabGlyph.height : 0)
 
@@ -140,6 +147,7 @@ T.Button {
             id: tabGlyph
             visible: root.has("tab") && root.glyph !== ""
             icon: root.glyph
+            x: content.lead
             width: 18
             height: 18
             anchors.verticalCenter: parent.verticalCenter
@@ -148,9 +156,9 @@ T.Button {
         StyledText {
             id: label
             visible: !root.isStep && !root.has("trash") && !root.has("add")
-            x: tabGlyph.visible ? tabGlyph.width + 8 : 0
-            width: root.has("legend") || root.has("navrow") ? parent.width - x
-                : Math.min(implicitWidth, parent.width - x)
+            x: content.lead + content.glyphSpace
+            width: content.alignedLeft ? content.width - content.glyphSpace
+                : Math.min(implicitWidth, content.width - content.glyphSpace)
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: root.has("legend") || root.has("navrow") ? Text.AlignLeft : Text.AlignHCenter
             text: root.text

@@ -1,0 +1,293 @@
+#include "Desktop.h"
+#include "guard/GuardGroup.h"
+#include "storage/AppDatabase.h"
+#include "storage/GuardStore.h"
+#include "storage/SqliteParams.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+using namespace qv;
+using namespace qv::e2e;
+
+namespace {
+
+constexpr int kStartMs = 60'000; // sanitizer builds start slowly
+constexpr int kExitMs = 30'000;
+
+const QRect kLeft(0, 0, 1280, 800);
+const QRect kMiddle(1280, 0, 1920, 1080);
+const QRect kRight(3200, 0, 1024, 768);
+
+// The program on a desktop of three monitors of different sizes, the LEFT one primary, with a window
+// of another program ("sleep", titled "Game") in front on the MIDDLE monitor.
+class PromptE2eTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_desktop = std::make_unique<Desktop>(Monitors::Three);
+        ASSERT_TRUE(m_desktop->Failure().isEmpty()) << m_desktop->Failure().toStdString();
+        QDir().mkpath(D().DataFolder());
+        AppDatabase(DatabasePath()).Initialize();
+    }
+    void TearDown() override { m_desktop.reset(); }
+
+    Desktop& D() { return *m_desktop; }
+    QString DatabasePath() const { return QDir(m_desktop->DataFolder()).filePath(QStringLiteral("data.db")); }
+
+    // A rule over the app "sleep" with the config; `usedSec` seconds of it already today.
+    qint64 AddRule(const GroupConfig& config, int usedSec)
+    {
+        AppDatabase db(DatabasePath());
+        GuardStore store(db);
+        GuardGroup group;
+        group.Name = QStringLiteral("Games");
+        group.Config = config;
+        group.Members.append(GuardMember { .MatchType = MatchType::AppExact, .Pattern = QStringLiteral("sleep") });
+        const qint64 id = store.SaveGroup(group);
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        db.ExecuteInsert(QStringLiteral("INSERT INTO activity_event (start_ts, duration_sec, app, title, activity_state) "
+                                        "VALUES ($start, $length, 'sleep', 'Game', 'Active');"),
+            SqliteParams().Add("$start", now - usedSec - 5).Add("$length", usedSec));
+        return id;
+    }
+
+    // The window in front: a window of "sleep" on the MIDDLE monitor.
+    std::uint32_t ShowGame()
+    {
+        QProcess& helper = D().StartHelper(QStringLiteral("sleep"), { QStringLiteral("600") });
+        const std::uint32_t game = D().MakeWindow(helper.processId(), QStringLiteral("Game"));
+        D().Xdotool({ QStringLiteral("windowmove"), QStringLiteral("--sync"), QString::number(game),
+            QStringLiteral("1700"), QStringLiteral("300") });
+        D().Activate(game);
+        return game;
+    }
+
+    QProcess& StartProgram()
+    {
+        QProcess& program = D().Start({ QStringLiteral("--minimized") });
+        EXPECT_TRUE(PollUntil(
+            [&] {
+                return !D().LogEntries().filter(QRegularExpression(QStringLiteral("^INFO started"))).isEmpty();
+            },
+            kStartMs))
+            << D().LogText().toStdString();
+        return program;
+    }
+
+    // The visible prompt windows (the prompt and its mirrors) by the rectangle each covers.
+    std::map<std::pair<int, int>, std::uint32_t> PromptWindows(qint64 pid)
+    {
+        std::map<std::pair<int, int>, std::uint32_t> windows;
+        for (const QString& id : D().VisibleWindows(pid, QStringLiteral("^Time check$"))) {
+            if (const std::optional<QRect> rect = D().WindowGeometry(id.toUInt())) {
+                windows[{ rect->x(), rect->y() }] = id.toUInt();
+            }
+        }
+        return windows;
+    }
+    static QString Describe(const std::map<std::pair<int, int>, std::uint32_t>& windows, const Desktop& desktop)
+    {
+        QStringList parts;
+        for (const auto& [at, id] : windows) {
+            const QRect r = desktop.WindowGeometry(id).value_or(QRect());
+            parts << QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+        }
+        return parts.join(u' ');
+    }
+    // Whether every monitor is covered by exactly one prompt window of its size.
+    bool CoversEveryMonitor(qint64 pid, const QList<QRect>& monitors = { kLeft, kMiddle, kRight })
+    {
+        const auto windows = PromptWindows(pid);
+        if (windows.size() != static_cast<std::size_t>(monitors.size())) {
+            return false;
+        }
+        return std::all_of(monitors.begin(), monitors.end(), [&](const QRect& monitor) {
+            const auto it = windows.find({ monitor.x(), monitor.y() });
+            return it != windows.end() && D().WindowGeometry(it->second) == monitor;
+        });
+    }
+    bool WaitUntilCovered(qint64 pid, int deadlineMs, const QList<QRect>& monitors = { kLeft, kMiddle, kRight })
+    {
+        return PollUntil([&] { return CoversEveryMonitor(pid, monitors); }, deadlineMs);
+    }
+    bool WaitUntilNoPrompt(qint64 pid, int deadlineMs)
+    {
+        return PollUntil([&] { return PromptWindows(pid).empty(); }, deadlineMs);
+    }
+    bool WaitForLog(const QString& entry, int deadlineMs)
+    {
+        return PollUntil([&] { return D().LogEntries().contains(entry); }, deadlineMs);
+    }
+
+    // Each monitor's picture in the build folder.
+    void SaveScreenshots(const QString& name)
+    {
+        const std::pair<const char*, QRect> monitors[] = { { "left", kLeft }, { "middle", kMiddle }, { "right", kRight } };
+        for (const auto& [monitor, rect] : monitors) {
+            const QImage shot = D().Screenshot(rect);
+            EXPECT_FALSE(shot.isNull());
+            shot.save(QStringLiteral(QV_SCREENSHOT_DIR "/e2e-%1-%2.png").arg(name, QLatin1String(monitor)));
+        }
+    }
+
+    std::unique_ptr<Desktop> m_desktop;
+};
+
+TEST_F(PromptE2eTest, ARuleBlockCoversEveryMonitorRefusesUserClosesFollowsTheMonitorsAndReturnsAfterADismissal)
+{
+    GroupConfig config;
+    config.RestrictEnabled = true;
+    config.RestrictAfterMinutes = 1;
+    AddRule(config, 50);
+    AppDatabase(DatabasePath()).SetSetting(QStringLiteral("emergency_bypass"), QStringLiteral("1"));
+    const std::uint32_t game = ShowGame();
+    QProcess& program = StartProgram();
+    const qint64 pid = program.processId();
+
+    // The prompt over the MIDDLE monitor, where the game is, with the keyboard; mirrors on the others.
+    ASSERT_TRUE(WaitUntilCovered(pid, 60'000)) << Describe(PromptWindows(pid), D()).toStdString() << "\n"
+                                               << D().LogText().toStdString();
+    const std::uint32_t prompt = PromptWindows(pid).at({ kMiddle.x(), kMiddle.y() });
+    EXPECT_TRUE(PollUntil([&] { return D().ActiveWindow() == prompt; }, 10'000))
+        << D().ActiveWindow() << " is active, not the prompt " << prompt;
+    // The picture, countdown and texts drawn on every monitor.
+    PollUntil([] { return false; }, 1'500);
+    SaveScreenshots(QStringLiteral("block"));
+
+    // The user's closes are refused: Alt+F4 and the window manager's close, on the prompt and a mirror.
+    D().Xdotool({ QStringLiteral("key"), QStringLiteral("alt+F4") });
+    D().CloseWindow(prompt);
+    D().CloseWindow(PromptWindows(pid).at({ kLeft.x(), kLeft.y() }));
+    // Return before the wait is over does nothing either.
+    D().Xdotool({ QStringLiteral("key"), QStringLiteral("Return") });
+    EXPECT_FALSE(PollUntil([&] { return !CoversEveryMonitor(pid); }, 2'000))
+        << Describe(PromptWindows(pid), D()).toStdString();
+    EXPECT_EQ(PromptWindows(pid).at({ kMiddle.x(), kMiddle.y() }), prompt);
+
+    // A monitor unplugged and plugged in again while the prompt is up: every monitor stays covered.
+    ASSERT_TRUE(D().Xrandr({ QStringLiteral("--delmonitor"), QStringLiteral("RIGHT") }));
+    EXPECT_TRUE(WaitUntilCovered(pid, 10'000, { kLeft, kMiddle })) << Describe(PromptWindows(pid), D()).toStdString();
+    ASSERT_TRUE(D().Xrandr({ QStringLiteral("--setmonitor"), QStringLiteral("RIGHT"),
+        QStringLiteral("1024/271x768/203+3200+0"), QStringLiteral("none") }));
+    EXPECT_TRUE(WaitUntilCovered(pid, 10'000)) << Describe(PromptWindows(pid), D()).toStdString();
+
+    // "Close this" once its 30 s have passed: Return on the focused button closes the prompt and
+    // every mirror.
+    const QRegularExpression dismissed(
+        QStringLiteral("^INFO LimitPromptViewModel for group -?\\d+ answered Dismissed \\(dismiss button\\)$"));
+    ASSERT_TRUE(PollUntil(
+        [&] {
+            D().Xdotool({ QStringLiteral("key"), QStringLiteral("Return") });
+            return !D().LogEntries().filter(dismissed).isEmpty();
+        },
+        60'000))
+        << D().LogText().toStdString();
+    EXPECT_TRUE(WaitUntilNoPrompt(pid, 10'000)) << Describe(PromptWindows(pid), D()).toStdString();
+
+    // The game is still in front: the block comes back, on every monitor again.
+    D().Activate(game);
+    ASSERT_TRUE(WaitUntilCovered(pid, 40'000)) << D().LogText().toStdString();
+
+    // The emergency shake, the pointer swung back and forth over the prompt, ends it at once.
+    QStringList swings;
+    for (int i = 0; i < 8; ++i) {
+        swings << QStringLiteral("mousemove") << QString::number(i % 2 == 0 ? 1500 : 1900) << QStringLiteral("500")
+               << QStringLiteral("sleep") << QStringLiteral("0.08");
+    }
+    ASSERT_TRUE(PollUntil(
+        [&] {
+            D().Xdotool(swings);
+            return D().LogEntries().contains(QRegularExpression(
+                QStringLiteral("^INFO LimitPromptViewModel for group -?\\d+ answered Deferred \\(mouse shake\\)$")));
+        },
+        20'000))
+        << D().LogText().toStdString();
+    EXPECT_TRUE(WaitUntilNoPrompt(pid, 10'000)) << Describe(PromptWindows(pid), D()).toStdString();
+    EXPECT_EQ(program.state(), QProcess::Running);
+    EXPECT_TRUE(D().LogEntries().filter(QStringLiteral("ERROR")).isEmpty()) << D().LogText().toStdString();
+    program.terminate();
+    EXPECT_EQ(Desktop::WaitForExit(program, kExitMs), std::optional<int>(0));
+}
+
+TEST_F(PromptE2eTest, TheManualBlockFromItsShortcutCoversEveryMonitorFromThePrimaryForItsLength)
+{
+    {
+        AppDatabase db(DatabasePath());
+        db.SetSetting(QStringLiteral("manual_block_config"),
+            QStringLiteral(R"({"showTodos":true,"showGoals":true,"showQuote":true,"blockMinutes":1,)"
+                           R"("sentenceEnabled":false,"keyboardShortcut":"Ctrl+Shift+B"})"));
+    }
+    ShowGame();
+    QProcess& program = StartProgram();
+    const qint64 pid = program.processId();
+
+    D().Xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+shift+b") });
+    ASSERT_TRUE(PollUntil(
+        [&] { return !D().VisibleWindows(pid, QStringLiteral("^Block everything now\\?$")).isEmpty(); }, 20'000))
+        << D().LogText().toStdString();
+    // "Cancel" has the focus: Tab moves to "Block 1 min", space presses it.
+    D().Xdotool({ QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("space") });
+    QElapsedTimer blocked;
+    blocked.start();
+    ASSERT_TRUE(WaitUntilCovered(pid, 20'000)) << Describe(PromptWindows(pid), D()).toStdString();
+    // The prompt itself is on the primary monitor and has the keyboard.
+    const std::uint32_t prompt = PromptWindows(pid).at({ kLeft.x(), kLeft.y() });
+    EXPECT_TRUE(PollUntil([&] { return D().ActiveWindow() == prompt; }, 10'000));
+    D().Xdotool({ QStringLiteral("key"), QStringLiteral("alt+F4") });
+
+    // It stays for its minute, then goes from every monitor.
+    EXPECT_TRUE(PollUntil([&] { return !CoversEveryMonitor(pid) || blocked.elapsed() > 50'000; }, 55'000));
+    EXPECT_TRUE(CoversEveryMonitor(pid)) << "gone after " << blocked.elapsed() << " ms";
+    EXPECT_TRUE(WaitUntilNoPrompt(pid, 40'000)) << Describe(PromptWindows(pid), D()).toStdString();
+    EXPECT_GE(blocked.elapsed(), 55'000);
+    EXPECT_EQ(program.state(), QProcess::Running);
+    program.terminate();
+    EXPECT_EQ(Desktop::WaitForExit(program, kExitMs), std::optional<int>(0));
+}
+
+TEST_F(PromptE2eTest, AToastShowsAtTheBottomRightOfThePrimaryMonitorAndTheWindowInFrontKeepsTheFocus)
+{
+    GroupConfig config;
+    config.WarnEnabled = true;
+    config.WarnStyle = WarnStyle::Toast;
+    config.SetWarnAfterMin(1);
+    AddRule(config, 50);
+    const std::uint32_t game = ShowGame();
+    QProcess& program = StartProgram();
+    const qint64 pid = program.processId();
+
+    QStringList toasts;
+    ASSERT_TRUE(PollUntil(
+        [&] {
+            toasts = D().VisibleWindows(pid, QStringLiteral("^Quintavel$"));
+            return !toasts.isEmpty();
+        },
+        60'000))
+        << D().LogText().toStdString();
+    const std::optional<QRect> toast = D().WindowGeometry(toasts.first().toUInt());
+    ASSERT_TRUE(toast.has_value());
+    // 16 units from the primary monitor's right and bottom edges.
+    EXPECT_TRUE(PollUntil(
+        [&] {
+            const QRect r = D().WindowGeometry(toasts.first().toUInt()).value_or(QRect());
+            return r.right() + 1 == kLeft.right() + 1 - 16 && r.bottom() + 1 == kLeft.bottom() + 1 - 16;
+        },
+        5'000))
+        << toast->x() << "," << toast->y() << " " << toast->width() << "x" << toast->height();
+    EXPECT_EQ(toast->width(), 360);
+    EXPECT_EQ(D().ActiveWindow(), game);
+    PollUntil([] { return false; }, 500);
+    const QImage shot = D().Screenshot(kLeft);
+    shot.save(QStringLiteral(QV_SCREENSHOT_DIR "/e2e-toast-left.png"));
+    EXPECT_EQ(D().ActiveWindow(), game);
+    EXPECT_TRUE(PromptWindows(pid).empty());
+    program.terminate();
+    EXPECT_EQ(Desktop::WaitForExit(program, kExitMs), std::optional<int>(0));
+}
+
+} // namespace
