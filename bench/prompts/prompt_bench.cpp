@@ -3,9 +3,11 @@
 // shown on the same monitors; and the resident memory before any prompt, while a prompt with its
 // picture is up, and five seconds after it closed.
 //
-// Run it on a display with the monitors to measure (see run_prompt_bench.sh); it prints one line per
-// figure.
+// It starts its own private desktop (three monitors of different sizes on Xorg with the dummy driver,
+// or with --one a single monitor), runs the measurement there in a copy of itself, and prints one line
+// per figure.
 
+#include "Desktop.h"
 #include "common/SystemClock.h"
 #include "hosting/UiDispatcher.h"
 #include "interventions/GuardPromptWindow.h"
@@ -23,13 +25,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <malloc.h>
 #include <memory>
@@ -315,6 +320,30 @@ int Run()
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    return qv::Run();
+    // The copy started on the private desktop measures.
+    static const char* const kOnDesktop = "QV_PROMPT_BENCH_ON_DESKTOP";
+    if (qEnvironmentVariableIsSet(kOnDesktop)) {
+        // As the program draws.
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        QGuiApplication app(argc, argv);
+        return qv::Run();
+    }
+    QCoreApplication app(argc, argv);
+    const bool one = argc > 1 && std::strcmp(argv[1], "--one") == 0;
+    qv::e2e::Desktop desktop(one ? qv::e2e::Monitors::One : qv::e2e::Monitors::Three);
+    if (!desktop.Failure().isEmpty()) {
+        std::fprintf(stderr, "no desktop: %s\n", qPrintable(desktop.Failure()));
+        return 1;
+    }
+    QProcessEnvironment environment = desktop.Environment();
+    environment.insert(QString::fromLatin1(kOnDesktop), QStringLiteral("1"));
+    QProcess measured;
+    measured.setProcessEnvironment(environment);
+    measured.setProcessChannelMode(QProcess::ForwardedChannels);
+    measured.start(QCoreApplication::applicationFilePath(), {});
+    if (!measured.waitForFinished(-1) || measured.exitStatus() != QProcess::NormalExit) {
+        std::fprintf(stderr, "the measurement did not finish\n");
+        return 1;
+    }
+    return measured.exitCode();
 }

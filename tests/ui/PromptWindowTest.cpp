@@ -72,8 +72,8 @@ protected:
             }
         });
         m_dispatcher = std::make_unique<UiDispatcher>();
-        m_windows
-            = std::make_unique<WindowService>([this]() -> QQmlEngine& { return *m_engine; }, *m_dispatcher, m_dialogs);
+        m_windows = std::make_unique<WindowService>(
+            [this]() -> QQmlEngine& { return *m_engine; }, *m_dispatcher, m_dialogs, [this] { ++Releases; });
     }
 
     void TearDown() override
@@ -114,6 +114,7 @@ protected:
     QQmlEngine& Engine() { return *m_engine; }
     WindowService& Windows() { return *m_windows; }
     BlockScreenPictures RealPictures;
+    int Releases = 0; // memory releases asked for by the window service
 
 private:
     class NoDialogs final : public IWindowService {
@@ -256,6 +257,24 @@ TEST_F(PromptWindowTest, AMirrorRefusesUserClosesUntilThePromptHasAnsweredAndGoe
     mirrors->Close();
     EXPECT_TRUE(mirror.isNull());
     EXPECT_TRUE(mirrors->Mirrors().isEmpty());
+}
+
+TEST_F(PromptWindowTest, MemoryIsGivenBackOnceAWhileAfterTheLastPromptClosedAndNotWhileOneIsOpen)
+{
+    auto first = Prompt(Setup(0, false), Pictures);
+    ASSERT_TRUE(Windows().ShowPrompt(first));
+    first->Dismiss();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Windows().PromptWindow(-1005) == nullptr; }, 2000));
+    // Another prompt opens before the delay is over: nothing is released while it is up.
+    auto second = Prompt(Setup(0, false), Pictures);
+    ASSERT_TRUE(Windows().ShowPrompt(second));
+    QTest::qWait(WindowService::kReleaseMemoryDelayMs + 500);
+    EXPECT_EQ(Releases, 0);
+
+    second->Dismiss();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Releases == 1; }, WindowService::kReleaseMemoryDelayMs + 2000));
+    QTest::qWait(500);
+    EXPECT_EQ(Releases, 1);
 }
 
 TEST_F(PromptWindowTest, FocusPanelIsReleasedAfterTheWindowClosed)

@@ -4,6 +4,7 @@
 #include "CompositionRoot.h"
 #include "LastResort.h"
 #include "MainWindowFactory.h"
+#include "QmlEngineHost.h"
 #include "ServiceContainerBuilt.h"
 #include "behaviours/SmoothWheelScroll.h"
 #include "common/ExceptionText.h"
@@ -28,7 +29,6 @@
 #include <QSvgRenderer>
 #include <QSystemTrayIcon>
 #include <QTimer>
-#include <malloc.h>
 #include <stdexcept>
 
 namespace qv {
@@ -378,11 +378,8 @@ void App::ReleaseDashboardMemory()
             // Nothing is shown: the engine goes with everything it compiled and cached, and the next
             // showing makes a new one.
             m_engine.reset();
-        } else if (m_engine) {
-            m_engine->collectGarbage();
-            m_engine->trimComponentCache();
         }
-        malloc_trim(0);
+        QmlEngineHost::ReleaseMemory(m_engine.get());
     }));
 }
 

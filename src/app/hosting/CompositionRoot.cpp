@@ -305,8 +305,8 @@ std::unique_ptr<ServiceContainer> CompositionRoot::Build(const CommandLineOption
     s.MemberUsage = std::make_unique<MemberUsageService>(*c->Guards, *c->Events, clock);
     s.Focus = std::make_unique<FocusContent>(db);
     s.Pictures = std::make_unique<BlockScreenPictures>();
-    s.Prompts
-        = std::make_unique<WindowService>([qml]() -> QQmlEngine& { return qml->Engine(); }, *s.Dispatcher, *s.Windows);
+    s.Prompts = std::make_unique<WindowService>([qml]() -> QQmlEngine& { return qml->Engine(); }, *s.Dispatcher,
+        *s.Windows, [qml] { QmlEngineHost::ReleaseMemory(qml->IfMade()); });
     s.MakePrompt = [&s, &clock](const GuardPromptSetup& setup, const std::function<void(PromptAnswer)>& answered) {
         return std::make_shared<LimitPromptViewModel>(
             setup, *s.Focus, *s.Pictures, *s.Settings, *s.Bypass, clock, answered);

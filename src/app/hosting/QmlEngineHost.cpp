@@ -3,6 +3,7 @@
 #include "theme/QmlModule.h"
 
 #include <QQmlEngine>
+#include <malloc.h>
 
 namespace qv {
 
@@ -17,6 +18,15 @@ QQmlEngine& QmlEngineHost::Engine()
         QmlModule::Prepare(*m_engine);
     }
     return *m_engine;
+}
+
+void QmlEngineHost::ReleaseMemory(QQmlEngine* engine)
+{
+    if (engine != nullptr) {
+        engine->collectGarbage();
+        engine->trimComponentCache();
+    }
+    malloc_trim(0);
 }
 
 } // namespace qv

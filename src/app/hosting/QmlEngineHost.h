@@ -17,6 +17,10 @@ public:
     // The engine when it has been made, else null.
     QQmlEngine* IfMade() const { return m_engine.get(); }
 
+    // Gives back what no window uses any more: the engine's garbage and the compiled components that
+    // nothing holds (when there is an engine), then the freed heap that the allocator keeps.
+    static void ReleaseMemory(QQmlEngine* engine);
+
 private:
     std::unique_ptr<QQmlEngine> m_engine;
 };

@@ -1,6 +1,7 @@
 #include "WindowService.h"
 
 #include "common/Log.h"
+#include "hosting/LastResort.h"
 #include "interventions/GuardPromptWindow.h"
 #include "interventions/MirrorSet.h"
 #include "interventions/ScreenLayout.h"
@@ -13,11 +14,21 @@
 
 namespace qv {
 
-WindowService::WindowService(std::function<QQmlEngine&()> engine, IUiDispatcher& dispatcher, IWindowService& dialogs)
+WindowService::WindowService(std::function<QQmlEngine&()> engine, IUiDispatcher& dispatcher, IWindowService& dialogs,
+    std::function<void()> releaseMemory)
     : m_engine(std::move(engine))
     , m_dispatcher(dispatcher)
     , m_dialogs(dialogs)
 {
+    m_releaseTimer.setSingleShot(true);
+    m_releaseTimer.setInterval(kReleaseMemoryDelayMs);
+    if (releaseMemory) {
+        connect(&m_releaseTimer, &QTimer::timeout, this, LastResort::UiJob([this, release = std::move(releaseMemory)] {
+            if (m_open.isEmpty()) {
+                release();
+            }
+        }));
+    }
 }
 
 WindowService::~WindowService()
@@ -91,9 +102,13 @@ bool WindowService::ShowPrompt(std::shared_ptr<IGuardPrompt> prompt)
             Forget(groupId, window);
             window->releaseResources();
             window->deleteLater();
+            if (m_open.isEmpty()) {
+                m_releaseTimer.start();
+            }
         });
         // 6. Kept, shown and pulled to the front.
         m_open.insert(groupId, Open { window, mirrors });
+        m_releaseTimer.stop();
         window->show();
         window->GrabFocus();
         return true;

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -23,9 +24,15 @@ class WindowService final : public QObject, public IWindowService {
     Q_OBJECT
 
 public:
+    // A while after the last prompt window has closed (and none opened since), the memory it used is
+    // given back.
+    static constexpr int kReleaseMemoryDelayMs = 3000;
+
     // engine: the program's QML engine, made on first use. dialogs: shows the confirmations and the
-    // support prompt. Everything given must outlive the service.
-    WindowService(std::function<QQmlEngine&()> engine, IUiDispatcher& dispatcher, IWindowService& dialogs);
+    // support prompt. releaseMemory: run kReleaseMemoryDelayMs after the last prompt window closed.
+    // Everything given must outlive the service.
+    WindowService(std::function<QQmlEngine&()> engine, IUiDispatcher& dispatcher, IWindowService& dialogs,
+        std::function<void()> releaseMemory = {});
     // Closes every prompt still open, as the program does: each logs that it closed without an answer.
     ~WindowService() override;
 
@@ -56,6 +63,7 @@ private:
     IUiDispatcher& m_dispatcher;
     IWindowService& m_dialogs;
     QHash<std::int64_t, Open> m_open;
+    QTimer m_releaseTimer;
 };
 
 } // namespace qv

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
+import QtQuick.Shapes
 import Quintavel
 
 // One to-do of a list: its done mark, its text (at most 200 characters) and its two-click delete.
@@ -10,10 +11,42 @@ RowLayout {
     spacing: 0
 
     B.CheckBox {
+        id: done
         objectName: "Done"
         Layout.alignment: Qt.AlignVCenter
         checked: root.row ? root.row.done : false
         onToggled: if (root.row) root.row.done = checked
+
+        // The standard box, its tick drawn as a path: a picture's texture would outlive a closed
+        // prompt window.
+        indicator: Rectangle {
+            implicitWidth: 28
+            implicitHeight: 28
+            x: done.leftPadding
+            y: done.topPadding + (done.availableHeight - height) / 2
+            color: done.down ? done.palette.light : done.palette.base
+            border.width: done.visualFocus ? 2 : 1
+            border.color: done.visualFocus ? done.palette.highlight : done.palette.mid
+
+            Shape {
+                objectName: "Tick"
+                anchors.centerIn: parent
+                width: 14
+                height: 12
+                visible: done.checked
+                ShapePath {
+                    strokeColor: done.palette.text
+                    strokeWidth: 2.5
+                    fillColor: "transparent"
+                    capStyle: ShapePath.RoundCap
+                    joinStyle: ShapePath.RoundJoin
+                    startX: 1.5
+                    startY: 6.5
+                    PathLine { x: 5.5; y: 10.5 }
+                    PathLine { x: 12.5; y: 1.5 }
+                }
+            }
+        }
     }
     StyledTextField {
         objectName: "Text"
