@@ -9,6 +9,8 @@
 
 #include "Desktop.h"
 #include "common/SystemClock.h"
+#include "hosting/Program.h"
+#include "hosting/QmlEngineHost.h"
 #include "hosting/UiDispatcher.h"
 #include "interventions/GuardPromptWindow.h"
 #include "services/BlockScreenPictures.h"
@@ -134,6 +136,7 @@ void Idle(int ms)
 }
 
 struct Times {
+    double Built = 0; // the windows made and shown (the call returned)
     double Exposed = 0; // every window exposed (mapped and viewable)
     double Drawn = 0; // every window has swapped a first frame
 };
@@ -179,14 +182,17 @@ double Median(std::vector<double> values)
 
 void Report(const char* what, const std::vector<Times>& runs)
 {
+    std::vector<double> built;
     std::vector<double> exposed;
     std::vector<double> drawn;
     for (const Times& t : runs) {
+        built.push_back(t.Built);
         exposed.push_back(t.Exposed);
         drawn.push_back(t.Drawn);
     }
-    std::printf("%-44s exposed median %7.1f ms max %7.1f | drawn median %7.1f ms max %7.1f (%zu runs)\n", what,
-        Median(exposed), *std::max_element(exposed.begin(), exposed.end()), Median(drawn),
+    std::printf("%-44s built median %6.1f ms | exposed median %7.1f ms max %7.1f | drawn median %7.1f ms max %7.1f "
+                "(%zu runs)\n",
+        what, Median(built), Median(exposed), *std::max_element(exposed.begin(), exposed.end()), Median(drawn),
         *std::max_element(drawn.begin(), drawn.end()), runs.size());
 }
 
@@ -212,7 +218,9 @@ int Run()
     NoDialogs dialogs;
     auto engine = std::make_unique<QQmlEngine>();
     QmlModule::Prepare(*engine);
-    auto windows = std::make_unique<WindowService>([&]() -> QQmlEngine& { return *engine; }, dispatcher, dialogs);
+    // Memory given back after the last prompt closed, as in the program.
+    auto windows = std::make_unique<WindowService>([&]() -> QQmlEngine& { return *engine; }, dispatcher, dialogs,
+        [&engine] { QmlEngineHost::ReleaseMemory(engine.get()); });
     const double before = ResidentMiB();
 
     auto makePrompt = [&] {
@@ -251,6 +259,7 @@ int Run()
             plain.push_back(std::move(window));
         }
         Times times;
+        times.Built = t.nsecsElapsed() / 1e6;
         if (!Follow(shown, t, times)) {
             std::fprintf(stderr, "plain windows were not drawn\n");
             return 1;
@@ -272,12 +281,13 @@ int Run()
             std::fprintf(stderr, "the prompt did not show\n");
             return 1;
         }
+        Times times;
+        times.Built = t.nsecsElapsed() / 1e6;
         const std::vector<QQuickWindow*> shown = PromptWindows();
         if (static_cast<int>(shown.size()) != monitors) {
             std::fprintf(stderr, "%zu prompt windows for %d monitors\n", shown.size(), monitors);
             return 1;
         }
-        Times times;
         if (!Follow(shown, t, times)) {
             std::fprintf(stderr, "the prompt windows were not drawn\n");
             return 1;
@@ -297,6 +307,7 @@ int Run()
     QThreadPool::globalInstance()->waitForDone();
     Idle(5000);
     const double after = ResidentMiB();
+    const auto windowsLeft = QGuiApplication::allWindows().size();
     // What of that is freed memory the allocator still keeps, rather than memory still in use.
     malloc_trim(0);
     const double trimmed = ResidentMiB();
@@ -305,9 +316,10 @@ int Run()
     Report("prompt and mirrors, first (QML compiled)", first);
     Report("prompt and mirrors, later", later);
     std::printf("resident memory: %.1f MiB before any prompt, %.1f MiB with the prompt and its picture up, "
-                "%.1f MiB 5 s after the last of 11 prompts closed, %.1f MiB once the allocator gave back what "
-                "was freed\n",
+                "%.1f MiB 5 s after the last of 11 prompts closed (the release runs 3 s after), %.1f MiB after "
+                "another trim of the allocator\n",
         before, up, after, trimmed);
+    std::printf("windows left after the prompts: %lld\n", static_cast<long long>(windowsLeft));
 
     windows.reset();
     Idle(200);
@@ -323,7 +335,8 @@ int main(int argc, char** argv)
     // The copy started on the private desktop measures.
     static const char* const kOnDesktop = "QV_PROMPT_BENCH_ON_DESKTOP";
     if (qEnvironmentVariableIsSet(kOnDesktop)) {
-        // As the program draws.
+        // As the program allocates and draws.
+        qv::Program::KeepLargeBlocksOutOfArenas();
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         QGuiApplication app(argc, argv);
         return qv::Run();

@@ -19,11 +19,15 @@
 #include <QProcess>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <malloc.h>
 #include <optional>
 
 namespace qv {
 
 namespace {
+
+// Blocks from this size up are mapped for themselves.
+constexpr int kLargeBlockBytes = 4 * 1024 * 1024;
 
 QStringList ArgumentsOf(int argc, char** argv)
 {
@@ -170,6 +174,7 @@ int Program::RunApplication(int argc, char** argv)
     }
 
     LastResort::InstallTerminateHandler();
+    KeepLargeBlocksOutOfArenas();
     // Software rendering only, set before the application object exists.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QuintavelApplication application(argc, argv);
@@ -195,6 +200,12 @@ int Program::RunApplication(int argc, char** argv)
     app.Exit();
     instance.Release();
     return code;
+}
+
+void Program::KeepLargeBlocksOutOfArenas()
+{
+    // A fixed threshold also stops glibc from raising it after the first large block is freed.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
 
 } // namespace qv

@@ -19,6 +19,19 @@ QUrl GuardPromptWindow::ViewUrl()
     return QUrl(QStringLiteral("qrc:/Quintavel/qml/views/GuardPromptView.qml"));
 }
 
+QQmlComponent& GuardPromptWindow::ViewComponent(QQmlEngine& engine)
+{
+    // Kept by the engine and made once: every prompt and mirror is an instance of it, and holding it
+    // keeps its compiled form through the engine's trims of unused components.
+    const QString name = QStringLiteral("GuardPromptViewComponent");
+    auto* component = engine.findChild<QQmlComponent*>(name, Qt::FindDirectChildrenOnly);
+    if (component == nullptr) {
+        component = new QQmlComponent(&engine, ViewUrl(), &engine);
+        component->setObjectName(name);
+    }
+    return *component;
+}
+
 GuardPromptWindow::GuardPromptWindow(QQmlEngine& engine, std::shared_ptr<GuardPromptViewModel> viewModel, bool mirror)
     : GuardWindow(kTickInterval)
     , m_viewModel(std::move(viewModel))
@@ -33,7 +46,7 @@ GuardPromptWindow::GuardPromptWindow(QQmlEngine& engine, std::shared_ptr<GuardPr
     setColor(Qt::transparent);
     resize(kDesignWidth, kDesignHeight);
 
-    QQmlComponent component(&engine, ViewUrl());
+    QQmlComponent& component = ViewComponent(engine);
     std::unique_ptr<QObject> made(component.createWithInitialProperties(
         { { QStringLiteral("viewModel"), QVariant::fromValue(m_viewModel.get()) } }, engine.rootContext()));
     auto* view = qobject_cast<QQuickItem*>(made.get());

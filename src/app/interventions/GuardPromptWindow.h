@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <memory>
 
+class QQmlComponent;
 class QQmlEngine;
 class QQuickItem;
 class QScreen;
@@ -54,6 +55,8 @@ public:
     QQuickItem* Part(const QString& name) const;
 
     static QUrl ViewUrl();
+    // The engine's component of the prompt's view, made on first use.
+    static QQmlComponent& ViewComponent(QQmlEngine& engine);
 
 protected:
     bool RefusesUserClose() const override;

@@ -81,8 +81,11 @@ bool WindowService::ShowPrompt(std::shared_ptr<IGuardPrompt> prompt)
     auto* window = new GuardPromptWindow(m_engine(), viewModel, m_dispatcher);
     std::shared_ptr<MirrorSet> mirrors;
     try {
-        // 3. Over the monitor of the window in front; mirrors on every other one.
-        if (QScreen* screen = window->PlaceOver(viewModel->TargetWindowId())) {
+        // 3. Over the monitor of the window in front, shown at once, so that the window system maps it
+        // while the mirrors for every other monitor are made.
+        QScreen* screen = window->PlaceOver(viewModel->TargetWindowId());
+        window->show();
+        if (screen != nullptr) {
             QQmlEngine& engine = m_engine();
             mirrors = MirrorSet::Show(*window, ScreenLayout::Describe(*screen), [&engine, viewModel] {
                 return std::unique_ptr<QWindow>(GuardPromptWindow::CreateMirror(engine, viewModel));
@@ -106,10 +109,9 @@ bool WindowService::ShowPrompt(std::shared_ptr<IGuardPrompt> prompt)
                 m_releaseTimer.start();
             }
         });
-        // 6. Kept, shown and pulled to the front.
+        // 6. Kept and pulled to the front.
         m_open.insert(groupId, Open { window, mirrors });
         m_releaseTimer.stop();
-        window->show();
         window->GrabFocus();
         return true;
     } catch (...) {
