@@ -1,15 +1,21 @@
 #pragma once
 
+#include "common/ActivityEvent.h"
+#include "reporting/UsageItemHash.h"
 #include "usage/UsageAttribution.h"
+#include "usage/UsageFilter.h"
+#include "usage/UsageItem.h"
 #include "usage/UsageRules.h"
 
 #include <QString>
+#include <array>
 #include <cstddef>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace qv {
 
@@ -21,6 +27,12 @@ namespace qv {
 // Not safe for concurrent use; the rules must outlive the memo.
 class AttributionMemo {
 public:
+    // The views a day is built in, in the order of Facts::Items.
+    static constexpr std::array<UsageFilter, 4> kViews { UsageFilter::All, UsageFilter::Websites, UsageFilter::Apps,
+        UsageFilter::RuleApps };
+    // An item id for a view that leaves the pair out.
+    static constexpr int kNoItem = -1;
+
     struct Facts {
         // UsageClassifier::IsSystemApp of the pair.
         bool SystemApp = false;
@@ -31,6 +43,15 @@ public:
         UsageAttribution Attribution;
         // Dense, in order of first ask: 0, 1, 2, ...
         std::size_t Index = 0;
+        // Per view of kViews, the id (see Item) of the item the pair counts under there, or kNoItem;
+        // all kNoItem for a system app.
+        std::array<int, kViews.size()> Items { kNoItem, kNoItem, kNoItem, kNoItem };
+    };
+
+    // An event with the facts of its app and title; no facts for an idle event.
+    struct EventFacts {
+        const ActivityEvent* Event = nullptr;
+        const Facts* PairFacts = nullptr;
     };
 
     explicit AttributionMemo(std::shared_ptr<const UsageRules> rules);
@@ -38,7 +59,14 @@ public:
     const std::shared_ptr<const UsageRules>& Rules() const { return m_rules; }
     // The facts of the pair; the reference stays valid until Clear or the memo's end.
     const Facts& Of(const QString& app, const QString& title);
+    // Each event, in order, with the facts of its pair unless it is idle.
+    // A read gives the rows of one app and title the same text buffers, so the pairs are told apart by
+    // their buffers before their texts are ever hashed. The entries point into the events.
+    std::vector<EventFacts> OfEach(const std::vector<ActivityEvent>& events);
     std::size_t Size() const { return m_facts.size(); }
+    // The item of an id from Facts::Items; ids are dense from 0 and stay until Clear.
+    const UsageItem& Item(int id) const { return m_items[static_cast<std::size_t>(id)]; }
+    std::size_t ItemCount() const { return m_items.size(); }
     void Clear();
 
 private:
@@ -47,11 +75,21 @@ private:
         std::size_t operator()(const QString& key) const noexcept;
     };
 
+    int ItemId(const UsageItem& item);
+
     std::shared_ptr<const UsageRules> m_rules;
     std::deque<Facts> m_facts; // by Index; a deque keeps references stable as it grows
     std::unordered_map<std::pair<QString, QString>, std::size_t, KeyHash> m_index;
     // The site of each browser title met, for whichever browser showed it.
     std::unordered_map<QString, std::optional<QString>, KeyHash> m_sites;
+    // What each app met comes to whatever its title: its item, and whether it is a known browser.
+    struct AppFacts {
+        UsageItem Item;
+        bool Browser = false;
+    };
+    std::unordered_map<QString, AppFacts, KeyHash> m_apps;
+    std::vector<UsageItem> m_items; // by id
+    std::unordered_map<UsageItem, int, UsageItemHash> m_itemIds;
 };
 
 } // namespace qv

@@ -44,6 +44,30 @@ QDate ComputerUsageQuery::Today() const
     return TimeProviderExtensions::Today(m_history.Clock());
 }
 
+UsageTotals::SecondsMap ComputerUsageQuery::Totals(const UsageTotals::DayList& days, UsageFilter filter, QDate today)
+{
+    // The days come in order: the finished ones first, then today and the days after it.
+    const auto rest = std::find_if(days.begin(), days.end(),
+        [today](const std::shared_ptr<const UsageDay>& day) { return !day || day->Day() >= today; });
+    UsageTotals::SecondsMap totals = rest == days.begin()
+        ? UsageTotals::SecondsMap()
+        : m_totals.Sum(UsageTotals::DayList(days.begin(), rest), filter);
+    for (auto day = rest; day != days.end(); ++day) {
+        if (*day) {
+            for (const auto& [item, seconds] : (*day)->Slice(filter).Seconds()) {
+                totals[item] += seconds;
+            }
+        }
+    }
+    return totals;
+}
+
+UsageSummary ComputerUsageQuery::Summary(const UsageTotals::DayList& days, QDate today)
+{
+    return UsageSummary::Of(
+        days, today, Totals(days, UsageFilter::Apps, today), Totals(days, UsageFilter::Websites, today));
+}
+
 // ---- the day ------------------------------------------------------------------------------------------
 
 DayUsageReport ComputerUsageQuery::Day(std::optional<QDate> day, UsageFilter filter)
@@ -52,17 +76,18 @@ DayUsageReport ComputerUsageQuery::Day(std::optional<QDate> day, UsageFilter fil
     const QDate asked = day && day->isValid() && *day < today ? *day : today;
     const std::optional<QDate> firstDay = m_history.FirstDay();
     // A past day is compared with the whole day before it: both are loaded with one read of the store.
-    const UsageTotals::DayList both
-        = asked < today && firstDay && asked.addDays(-1) >= *firstDay ? m_history.Days(asked.addDays(-1), asked)
-                                                                      : UsageTotals::DayList {};
-    const UsageTotals::DayList days = both.empty() ? m_history.Days(asked, asked) : UsageTotals::DayList { both.back() };
+    const UsageTotals::DayList both = asked < today && firstDay && asked.addDays(-1) >= *firstDay
+        ? m_history.Days(asked.addDays(-1), asked)
+        : UsageTotals::DayList {};
+    const UsageTotals::DayList days
+        = both.empty() ? m_history.Days(asked, asked) : UsageTotals::DayList { both.back() };
 
     DayUsageReport report;
     report.Day = asked;
     report.Today = today;
     report.FirstDay = firstDay;
-    report.Bars = UsageRanking::ForDay(UsageTotals::Sum(days, filter));
-    report.Summary = UsageSummary::Of(days, today);
+    report.Bars = UsageRanking::ForDay(Totals(days, filter, today));
+    report.Summary = Summary(days, today);
     report.PreviousSec = PreviousDaySeconds(asked, today, firstDay);
     report.Timeline = TimelineRows(m_history.Timeline(asked, filter), report.Bars);
     report.Zone = m_history.Clock().LocalTimeZone();
@@ -130,7 +155,7 @@ PeriodUsageReport ComputerUsageQuery::Period(
     report.Range = range;
     report.Today = today;
     report.FirstDay = firstDay;
-    report.Legend = UsageRanking::Split(UsageRanking::Sorted(UsageTotals::Sum(days, filter)), kLegendCount);
+    report.Legend = UsageRanking::Split(UsageRanking::Sorted(Totals(days, filter, today)), kLegendCount);
     if (pick && std::any_of(report.Legend.Named.begin(), report.Legend.Named.end(), [&pick](const ItemSeconds& entry) {
             return entry.Item == *pick;
         })) {
@@ -139,11 +164,13 @@ PeriodUsageReport ComputerUsageQuery::Period(
     const ColumnRules rules(report.Legend, report.Pick, filter);
 
     if (period == UsagePeriod::AllTime) {
-        report.Columns = MonthColumns(passed, rules);
+        report.Columns = MonthColumns(passed, rules, today);
     } else {
         report.Columns.reserve(days.size());
         for (const std::shared_ptr<const UsageDay>& day : days) {
-            report.Columns.push_back(Column(day->Day(), day->Day(), { day }, rules, day->Day() > today));
+            // One day's seconds per item are its slice's.
+            report.Columns.push_back(
+                Column(day->Day(), day->Day(), day->Slice(filter).Seconds(), 1, rules, day->Day() > today));
         }
     }
 
@@ -157,7 +184,7 @@ PeriodUsageReport ComputerUsageQuery::Period(
         report.Heat = AverageWeek(passed, rules);
     }
 
-    report.Summary = UsageSummary::Of(days, today);
+    report.Summary = Summary(days, today);
     report.DailyAverageSec = DailyAverage(passed, today).value_or(0);
     const bool passedBeforeToday
         = std::any_of(passed.begin(), passed.end(), [today](const auto& day) { return day->Day() < today; });
@@ -198,11 +225,10 @@ std::optional<int> ComputerUsageQuery::DailyAverage(const UsageTotals::DayList& 
     return static_cast<int>(total / static_cast<std::int64_t>(counted.size()));
 }
 
-PeriodColumn ComputerUsageQuery::Column(
-    QDate start, QDate end, const UsageTotals::DayList& days, const ColumnRules& rules, bool isFuture)
+PeriodColumn ComputerUsageQuery::Column(QDate start, QDate end, const UsageTotals::SecondsMap& totals,
+    std::size_t dayCount, const ColumnRules& rules, bool isFuture)
 {
-    const std::int64_t divisor = std::max<std::int64_t>(1, static_cast<std::int64_t>(days.size()));
-    const UsageTotals::SecondsMap totals = UsageTotals::Sum(days, rules.Filter);
+    const std::int64_t divisor = std::max<std::int64_t>(1, static_cast<std::int64_t>(dayCount));
     const auto secondsOf = [&totals, divisor](const UsageItem& item) {
         const auto found = totals.find(item);
         return found != totals.end() ? static_cast<int>(found->second / divisor) : 0;
@@ -226,7 +252,8 @@ PeriodColumn ComputerUsageQuery::Column(
     return column;
 }
 
-std::vector<PeriodColumn> ComputerUsageQuery::MonthColumns(const UsageTotals::DayList& passed, const ColumnRules& rules)
+std::vector<PeriodColumn> ComputerUsageQuery::MonthColumns(
+    const UsageTotals::DayList& passed, const ColumnRules& rules, QDate today)
 {
     std::vector<PeriodColumn> columns;
     for (auto from = passed.begin(); from != passed.end();) {
@@ -235,7 +262,8 @@ std::vector<PeriodColumn> ComputerUsageQuery::MonthColumns(const UsageTotals::Da
             return day->Day().year() != first.year() || day->Day().month() != first.month();
         });
         const PeriodRange month = PeriodRange::MonthOf(first);
-        columns.push_back(Column(month.Start, month.End, UsageTotals::DayList(from, to), rules, false));
+        const UsageTotals::DayList days(from, to);
+        columns.push_back(Column(month.Start, month.End, Totals(days, rules.Filter, today), days.size(), rules, false));
         from = to;
     }
     return columns;

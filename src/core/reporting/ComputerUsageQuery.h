@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reporting/DayTotalsMemo.h"
 #include "reporting/IComputerUsageQuery.h"
 #include "reporting/RankedUsage.h"
 #include "reporting/UsageSlice.h"
@@ -14,8 +15,9 @@ namespace qv {
 
 class UsageHistory;
 
-// The usage reports over one UsageHistory. Keeps no state of its own; it follows the history's rule of
-// one caller at a time (in practice the user-interface thread). The history must outlive the query.
+// The usage reports over one UsageHistory. Keeps only what the finished days it added up come to (see
+// DayTotalsMemo); it follows the history's rule of one caller at a time (in practice the user-interface
+// thread). The history must outlive the query.
 class ComputerUsageQuery final : public IComputerUsageQuery {
 public:
     // How the columns of a period are cut: the legend's named items, the picked item, and the view.
@@ -50,11 +52,12 @@ public:
     // The mean total of the passed days before today (of today alone while it is the only one),
     // remainder dropped; none for no days.
     static std::optional<int> DailyAverage(const UsageTotals::DayList& passed, QDate today);
-    // The column of the days from start to end: each item's daily average over the days.
-    static PeriodColumn Column(
-        QDate start, QDate end, const UsageTotals::DayList& days, const ColumnRules& rules, bool isFuture);
+    // The column of the days from start to end, given the seconds of each item in the view over those
+    // days and how many days they are: each item's daily average over the days.
+    static PeriodColumn Column(QDate start, QDate end, const UsageTotals::SecondsMap& totals, std::size_t dayCount,
+        const ColumnRules& rules, bool isFuture);
     // One column per calendar month of the passed days, averaged over that month's passed days.
-    static std::vector<PeriodColumn> MonthColumns(const UsageTotals::DayList& passed, const ColumnRules& rules);
+    std::vector<PeriodColumn> MonthColumns(const UsageTotals::DayList& passed, const ColumnRules& rules, QDate today);
     // Seven rows, Monday to Sunday, each the hour averages of the passed days on that weekday.
     static std::vector<HeatDay> AverageWeek(const UsageTotals::DayList& passed, const ColumnRules& rules);
     // The hours of the days in the view for the pick (all items without one), averaged per hour with the
@@ -67,8 +70,13 @@ public:
 
 private:
     QDate Today() const;
+    // UsageTotals::Sum of the days, the finished ones (before today) through the memo.
+    UsageTotals::SecondsMap Totals(const UsageTotals::DayList& days, UsageFilter filter, QDate today);
+    // UsageSummary::Of of the days, its sums through Totals.
+    UsageSummary Summary(const UsageTotals::DayList& days, QDate today);
 
     UsageHistory& m_history;
+    DayTotalsMemo m_totals;
 };
 
 } // namespace qv

@@ -5,6 +5,7 @@
 #include "matching/KnownBrowsers.h"
 #include "reporting/DayWindow.h"
 #include "reporting/Format.h"
+#include "reporting/TextPairKey.h"
 #include "storage/GuardStore.h"
 #include "storage/IActivityEventStore.h"
 #include "usage/UsageClassifier.h"
@@ -12,7 +13,6 @@
 #include <QHash>
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -32,15 +32,16 @@ struct KeyHash {
 // Seconds per key, remembered in the order keys were first met so that equal seconds keep that order.
 template <typename Key> class Table {
 public:
-    // Adds the seconds to the key's entry, made with the row on first use.
-    void Add(const Key& key, std::int64_t seconds, const std::function<AppUsageRow()>& makeRow)
+    // The place of the key's entry, made with the row on first use.
+    template <typename MakeRow> std::size_t EntryOf(const Key& key, MakeRow&& makeRow)
     {
         const auto [found, added] = m_index.try_emplace(key, m_entries.size());
         if (added) {
             m_entries.emplace_back(makeRow(), 0);
         }
-        m_entries[found->second].second += seconds;
+        return found->second;
     }
+    void Add(std::size_t entry, std::int64_t seconds) { m_entries[entry].second += seconds; }
 
     std::vector<AppUsageRow> Ranked(int limit) &&
     {
@@ -61,6 +62,14 @@ private:
     std::vector<std::pair<AppUsageRow, std::int64_t>> m_entries;
 };
 
+// Where the counted time of one app and title goes: nowhere for a system app, else an app entry and, for a
+// browser title that shows a site, a site entry.
+struct PairEntries {
+    bool SystemApp = false;
+    std::size_t App = 0;
+    std::optional<std::size_t> Site;
+};
+
 } // namespace
 
 DailyUsageBreakdown::DailyUsageBreakdown(IActivityEventStore& events, GuardStore& guards, const IClock& clock)
@@ -78,26 +87,50 @@ DailyUsage DailyUsageBreakdown::ForDay(QDate day, int limit)
     std::vector<ActivityEvent> events = day == TimeProviderExtensions::Today(m_clock)
         ? m_today.Read(window)
         : m_events.GetOverlapping(window.StartTs, window.EndTs);
-    std::stable_sort(events.begin(), events.end(),
-        [](const ActivityEvent& a, const ActivityEvent& b) { return a.StartTs < b.StartTs; });
+    // The store gives them in this order already.
+    const auto byStart = [](const ActivityEvent& a, const ActivityEvent& b) { return a.StartTs < b.StartTs; };
+    if (!std::is_sorted(events.begin(), events.end(), byStart)) {
+        std::stable_sort(events.begin(), events.end(), byStart);
+    }
 
     const std::int64_t limitTs = std::min(window.NowTs, window.EndTs);
     Table<QString> apps; // keyed by the case-folded process name
     Table<std::pair<QString, QString>> sites; // keyed by (site, browser's friendly name)
+    // Each app and title worked out once, at its first counted event, so that entries are still made in
+    // the order their keys are first met. The events keep every buffer alive.
+    std::unordered_map<TextPairKey, PairEntries, TextPairKey::Hash> pairs;
     for (const ActivityEvent& e : events) {
         const std::int64_t start = std::max(e.StartTs, window.StartTs);
         const std::int64_t end = std::min(e.StartTs + e.DurationSec, limitTs);
-        if (end <= start || e.State == ActivityState::Idle || UsageClassifier::IsSystemApp(e.App, e.Title)) {
+        if (end <= start || e.State == ActivityState::Idle) {
+            continue;
+        }
+        const TextPairKey key = TextPairKey::Of(e.App, e.Title);
+        auto found = pairs.find(key);
+        if (found == pairs.end()) {
+            PairEntries entries;
+            entries.SystemApp = UsageClassifier::IsSystemApp(e.App, e.Title);
+            if (!entries.SystemApp) {
+                entries.App = apps.EntryOf(
+                    e.App.toCaseFolded(), [&e] { return AppUsageRow { .App = e.App, .Site = std::nullopt }; });
+                if (KnownBrowsers::Contains(e.App)) {
+                    if (std::optional<QString> site = UsageClassifier::SiteFromTitle(e.Title, &ruleSites)) {
+                        const QString browser = Format::FriendlyApp(e.App);
+                        entries.Site = sites.EntryOf(
+                            { *site, browser }, [&] { return AppUsageRow { .App = browser, .Site = *site }; });
+                    }
+                }
+            }
+            found = pairs.emplace(key, entries).first;
+        }
+        const PairEntries& entries = found->second;
+        if (entries.SystemApp) {
             continue;
         }
         const std::int64_t seconds = end - start;
-        apps.Add(e.App.toCaseFolded(), seconds, [&e] { return AppUsageRow { .App = e.App, .Site = std::nullopt }; });
-        if (!KnownBrowsers::Contains(e.App)) {
-            continue;
-        }
-        if (std::optional<QString> site = UsageClassifier::SiteFromTitle(e.Title, &ruleSites)) {
-            const QString browser = Format::FriendlyApp(e.App);
-            sites.Add({ *site, browser }, seconds, [&] { return AppUsageRow { .App = browser, .Site = *site }; });
+        apps.Add(entries.App, seconds);
+        if (entries.Site) {
+            sites.Add(*entries.Site, seconds);
         }
     }
     return DailyUsage { .Apps = std::move(apps).Ranked(limit), .Sites = std::move(sites).Ranked(limit) };

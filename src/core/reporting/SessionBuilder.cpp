@@ -73,14 +73,15 @@ std::optional<QString> SessionBuilder::OpenStretch::SiteOf(const ActivityEvent& 
 
 namespace {
 
-// The walk of Build; factsOf(e) gives the event's system-app verdict and its site.
-template <typename FactsOf>
-std::vector<UseSession> buildSessions(const std::vector<ActivityEvent>& events, std::int64_t windowStart,
+// The walk of Build over count events; eventAt(i) gives the i-th event, factsOf(i) its system-app verdict
+// and its site.
+template <typename EventAt, typename FactsOf>
+std::vector<UseSession> buildSessions(std::size_t count, EventAt&& eventAt, std::int64_t windowStart,
     std::int64_t windowEnd, std::int64_t now, FactsOf&& factsOf)
 {
-    const auto byStart = [&events](std::size_t a, std::size_t b) { return events[a].StartTs < events[b].StartTs; };
+    const auto byStart = [&eventAt](std::size_t a, std::size_t b) { return eventAt(a).StartTs < eventAt(b).StartTs; };
     // Walked in order of start; the store already gives that order, so this is usually the identity.
-    std::vector<std::size_t> order(events.size());
+    std::vector<std::size_t> order(count);
     std::iota(order.begin(), order.end(), std::size_t { 0 });
     if (!std::is_sorted(order.begin(), order.end(), byStart)) {
         std::stable_sort(order.begin(), order.end(), byStart);
@@ -90,7 +91,7 @@ std::vector<UseSession> buildSessions(const std::vector<ActivityEvent>& events, 
     std::vector<UseSession> result;
     std::optional<SessionBuilder::OpenStretch> open;
     for (const std::size_t index : order) {
-        const ActivityEvent& e = events[index];
+        const ActivityEvent& e = eventAt(index);
         const std::int64_t start = std::max(e.StartTs, windowStart);
         const std::int64_t end = std::min(e.StartTs + e.DurationSec, limit);
         if (end <= start) {
@@ -103,7 +104,7 @@ std::vector<UseSession> buildSessions(const std::vector<ActivityEvent>& events, 
             }
             continue;
         }
-        const auto [systemApp, site] = factsOf(e);
+        const auto [systemApp, site] = factsOf(index);
         // Time of the system's own windows is a gap: it neither extends nor closes the session.
         if (systemApp) {
             continue;
@@ -125,7 +126,9 @@ std::vector<UseSession> buildSessions(const std::vector<ActivityEvent>& events, 
 std::vector<UseSession> SessionBuilder::Build(const std::vector<ActivityEvent>& events, std::int64_t windowStart,
     std::int64_t windowEnd, std::int64_t now, const QStringList& ruleSites)
 {
-    return buildSessions(events, windowStart, windowEnd, now, [&ruleSites](const ActivityEvent& e) {
+    const auto eventAt = [&events](std::size_t i) -> const ActivityEvent& { return events[i]; };
+    return buildSessions(events.size(), eventAt, windowStart, windowEnd, now, [&events, &ruleSites](std::size_t i) {
+        const ActivityEvent& e = events[i];
         const bool systemApp = UsageClassifier::IsSystemApp(e.App, e.Title);
         return std::pair(systemApp, systemApp ? std::nullopt : OpenStretch::SiteOf(e, ruleSites));
     });
@@ -134,8 +137,16 @@ std::vector<UseSession> SessionBuilder::Build(const std::vector<ActivityEvent>& 
 std::vector<UseSession> SessionBuilder::Build(const std::vector<ActivityEvent>& events, std::int64_t windowStart,
     std::int64_t windowEnd, std::int64_t now, AttributionMemo& memo)
 {
-    return buildSessions(events, windowStart, windowEnd, now, [&memo](const ActivityEvent& e) {
-        const AttributionMemo::Facts& facts = memo.Of(e.App, e.Title);
+    return Build(memo.OfEach(events), windowStart, windowEnd, now);
+}
+
+std::vector<UseSession> SessionBuilder::Build(const std::vector<AttributionMemo::EventFacts>& events,
+    std::int64_t windowStart, std::int64_t windowEnd, std::int64_t now)
+{
+    const auto eventAt = [&events](std::size_t i) -> const ActivityEvent& { return *events[i].Event; };
+    return buildSessions(events.size(), eventAt, windowStart, windowEnd, now, [&events](std::size_t i) {
+        // Only idle events have no facts, and the walk never asks for theirs.
+        const AttributionMemo::Facts& facts = *events[i].PairFacts;
         return std::pair(facts.SystemApp, facts.Site);
     });
 }

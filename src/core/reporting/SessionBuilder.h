@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ActivityEvent.h"
+#include "reporting/AttributionMemo.h"
 #include "reporting/UseSession.h"
 
 #include <QString>
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace qv {
-
-class AttributionMemo;
 
 // Turns a usage day's events into sessions: use separated by less than a minute belongs together, an
 // idle minute or a minute without counted use ends a session, sessions shorter than a minute are
@@ -62,6 +61,9 @@ public:
     // website patterns.
     static std::vector<UseSession> Build(const std::vector<ActivityEvent>& events, std::int64_t windowStart,
         std::int64_t windowEnd, std::int64_t now, AttributionMemo& memo);
+    // The same with each event's facts already looked up.
+    static std::vector<UseSession> Build(const std::vector<AttributionMemo::EventFacts>& events,
+        std::int64_t windowStart, std::int64_t windowEnd, std::int64_t now);
 
     // Ends the open session, if any: kept (not open) when it lasted at least a minute.
     static void CloseIfPresent(std::optional<OpenStretch>& open, std::vector<UseSession>& result);

@@ -21,8 +21,7 @@ namespace {
 
 constexpr std::int64_t kSecondsPerHour = 3600;
 constexpr std::int64_t kSecondsPerDay = 86400;
-constexpr std::array<UsageFilter, 4> kFilters { UsageFilter::All, UsageFilter::Websites, UsageFilter::Apps,
-    UsageFilter::RuleApps };
+constexpr auto kFilters = AttributionMemo::kViews;
 
 std::int64_t floorDiv(std::int64_t value, std::int64_t divisor)
 {
@@ -44,8 +43,7 @@ UsageSlice::HourCounters spread(std::int64_t start, std::int64_t end, const Zone
     return hours;
 }
 
-// One counted stretch's counters in each view; a null entry for a view that leaves it out. Node addresses
-// of the unordered maps stay put as they grow.
+// One counted stretch's counters in each view; a null entry for a view that leaves it out.
 using Targets = std::array<UsageSlice::HourCounters*, kFilters.size()>;
 
 // As spread, adding each hour's piece straight into the targets.
@@ -54,7 +52,8 @@ void spreadInto(std::int64_t start, std::int64_t end, const ZoneOffsets& offsets
     for (std::int64_t t = start; t < end;) {
         const std::int64_t local = t + offsets.At(t);
         const std::int64_t intoHour = local - floorDiv(local, kSecondsPerHour) * kSecondsPerHour;
-        const auto hour = static_cast<std::size_t>(floorDiv(local, kSecondsPerHour) - floorDiv(local, kSecondsPerDay) * 24);
+        const auto hour
+            = static_cast<std::size_t>(floorDiv(local, kSecondsPerHour) - floorDiv(local, kSecondsPerDay) * 24);
         const std::int64_t piece = std::min(kSecondsPerHour - intoHour, end - t);
         for (UsageSlice::HourCounters* counters : targets) {
             if (counters != nullptr) {
@@ -83,51 +82,64 @@ UsageDay UsageDayBuilder::Build(
     return Build(window, events, memo);
 }
 
-UsageDay UsageDayBuilder::Build(const DayWindow& window, const std::vector<ActivityEvent>& events, AttributionMemo& memo)
+UsageDay UsageDayBuilder::Build(
+    const DayWindow& window, const std::vector<ActivityEvent>& events, AttributionMemo& memo)
+{
+    return Build(window, memo.OfEach(events), memo);
+}
+
+UsageDay UsageDayBuilder::Build(
+    const DayWindow& window, const std::vector<AttributionMemo::EventFacts>& events, const AttributionMemo& memo)
 {
     const ZoneOffsets offsets(window.Zone, window.StartTs, window.EndTs);
-    std::array<UsageSlice::HoursMap, kFilters.size()> hours;
-    // The counters each app and title add to, per view (none where the view leaves the pair out), found
-    // once per pair and day: by the memo's index.
-    std::vector<std::optional<Targets>> targets;
+    // Per view, the counters of each item the day meets, and by the memo's item id the place of an item's
+    // counters there (-1 before it is met): items are found by number, never by hashing their names.
+    std::array<std::vector<std::pair<int, UsageSlice::HourCounters>>, kFilters.size()> counters;
+    std::vector<int> places;
     std::int64_t earliest = std::numeric_limits<std::int64_t>::max();
     std::int64_t latest = std::numeric_limits<std::int64_t>::min();
     // As UsageTimeline::Counted: each event cut to the window and its moment, kept when it counts.
     const std::int64_t to = std::min(window.NowTs, window.EndTs);
-    for (const ActivityEvent& e : events) {
-        const std::int64_t start = std::max(e.StartTs, window.StartTs);
-        const std::int64_t end = std::min(e.StartTs + e.DurationSec, to);
-        if (end <= start || (e.State != ActivityState::Active && e.State != ActivityState::Passive)) {
+    for (const AttributionMemo::EventFacts& entry : events) {
+        const std::optional<std::pair<std::int64_t, std::int64_t>> piece = CountedPiece(entry, window.StartTs, to);
+        if (!piece) {
             continue;
         }
-        const AttributionMemo::Facts& facts = memo.Of(e.App, e.Title);
-        if (facts.SystemApp) {
-            continue;
+        const auto [start, end] = *piece;
+        const AttributionMemo::Facts& facts = *entry.PairFacts;
+        if (places.empty()) {
+            places.assign(kFilters.size() * memo.ItemCount(), -1);
         }
-        if (targets.size() <= facts.Index) {
-            targets.resize(memo.Size());
-        }
-        std::optional<Targets>& target = targets[facts.Index];
-        if (!target) {
-            target.emplace();
-            for (std::size_t view = 0; view < kFilters.size(); ++view) {
-                if (const std::optional<UsageItem> item = UsageAttribution::In(facts.Attribution, kFilters[view])) {
-                    (*target)[view] = &HoursOf(hours[view], *item);
-                }
+        Targets targets {};
+        for (std::size_t view = 0; view < kFilters.size(); ++view) {
+            const int id = facts.Items[view];
+            if (id == AttributionMemo::kNoItem) {
+                continue;
             }
+            int& place = places[view * memo.ItemCount() + static_cast<std::size_t>(id)];
+            if (place < 0) {
+                place = static_cast<int>(counters[view].size());
+                counters[view].emplace_back(id, UsageSlice::HourCounters {});
+            }
+            // Stays valid for this event: each view's list grows at most once per event, before this.
+            targets[view] = &counters[view][static_cast<std::size_t>(place)].second;
         }
-        spreadInto(start, end, offsets, *target);
+        spreadInto(start, end, offsets, targets);
         earliest = std::min(earliest, start);
         latest = std::max(latest, end);
     }
 
     UsageDay::SliceMap slices;
     for (std::size_t view = 0; view < kFilters.size(); ++view) {
-        slices.emplace(kFilters[view], UsageSlice(std::move(hours[view])));
+        UsageSlice::HoursMap hours;
+        hours.reserve(counters[view].size());
+        for (const auto& [id, itemHours] : counters[view]) {
+            hours.emplace(memo.Item(id), itemHours);
+        }
+        slices.emplace(kFilters[view], UsageSlice(std::move(hours)));
     }
 
-    const std::vector<UseSession> sessions
-        = SessionBuilder::Build(events, window.StartTs, window.EndTs, window.NowTs, memo);
+    const std::vector<UseSession> sessions = SessionBuilder::Build(events, window.StartTs, window.EndTs, window.NowTs);
 
     std::optional<UseSpan> span;
     if (earliest <= latest) {
@@ -135,6 +147,19 @@ UsageDay UsageDayBuilder::Build(const DayWindow& window, const std::vector<Activ
     }
     return UsageDay(
         window.Day, std::move(slices), static_cast<int>(sessions.size()), SessionTotals::Longest(sessions), span);
+}
+
+std::optional<std::pair<std::int64_t, std::int64_t>> UsageDayBuilder::CountedPiece(
+    const AttributionMemo::EventFacts& entry, std::int64_t from, std::int64_t to)
+{
+    const ActivityEvent& e = *entry.Event;
+    const std::int64_t start = std::max(e.StartTs, from);
+    const std::int64_t end = std::min(e.StartTs + e.DurationSec, to);
+    if (end <= start || (e.State != ActivityState::Active && e.State != ActivityState::Passive)
+        || entry.PairFacts->SystemApp) {
+        return std::nullopt;
+    }
+    return std::pair(start, end);
 }
 
 UsageSlice::HourCounters UsageDayBuilder::SpreadOverHours(const UsageStretch& stretch, const QTimeZone& zone)

@@ -31,10 +31,10 @@ const std::shared_ptr<const UsageDay>& UsageHistory::TodayRead::Usage(Attributio
     return m_usage;
 }
 
-std::vector<UsageBlock> UsageHistory::TodayRead::Blocks(UsageFilter filter)
+std::vector<UsageBlock> UsageHistory::TodayRead::Blocks(UsageFilter filter, AttributionMemo& memo)
 {
     if (!m_stretches) {
-        m_stretches = UsageTimeline::Counted(m_events, m_window, *m_rules).ToList();
+        m_stretches = UsageHistory::Counted(m_events, m_window, memo);
     }
     return UsageTimeline::Merged(*m_stretches, filter);
 }
@@ -152,18 +152,25 @@ std::map<QDate, std::shared_ptr<const UsageDay>> UsageHistory::LoadPast(QDate fi
     const DayWindow firstWindow = WindowOf(missing.front(), now);
     const DayWindow lastWindow = WindowOf(missing.back(), now);
     const std::vector<ActivityEvent> events = m_events.GetOverlapping(firstWindow.StartTs, lastWindow.EndTs);
-    std::map<QDate, std::vector<ActivityEvent>> byDay = ByDay(events, firstWindow, lastWindow);
-    static const std::vector<ActivityEvent> none;
     AttributionMemo& memo = Memo();
+    // Each app and title looked up once for the whole read, not once per day and use.
+    const std::map<QDate, std::vector<AttributionMemo::EventFacts>> byDay
+        = ByDay(memo.OfEach(events), firstWindow, lastWindow);
+    static const std::vector<AttributionMemo::EventFacts> none;
     for (const QDate day : missing) {
         const DayWindow window = day == firstWindow.Day ? firstWindow : WindowOf(day, now);
         const auto found = byDay.find(day);
-        const std::vector<ActivityEvent>& dayEvents = found != byDay.end() ? found->second : none;
+        const std::vector<AttributionMemo::EventFacts>& dayEvents = found != byDay.end() ? found->second : none;
         auto usage = std::make_shared<const UsageDay>(UsageDayBuilder::Build(window, dayEvents, memo));
         if (IsFinal(dayEvents, growingId)) {
             m_dayCache.emplace(day, usage);
             if (day == missing.back()) {
-                m_lastLoaded = DayEvents { .Day = day, .Events = dayEvents };
+                std::vector<ActivityEvent> kept;
+                kept.reserve(dayEvents.size());
+                for (const AttributionMemo::EventFacts& entry : dayEvents) {
+                    kept.push_back(*entry.Event);
+                }
+                m_lastLoaded = DayEvents { .Day = day, .Events = std::move(kept) };
             }
         }
         built.emplace(day, std::move(usage));
@@ -171,8 +178,8 @@ std::map<QDate, std::shared_ptr<const UsageDay>> UsageHistory::LoadPast(QDate fi
     return built;
 }
 
-std::map<QDate, std::vector<ActivityEvent>> UsageHistory::ByDay(
-    const std::vector<ActivityEvent>& events, const DayWindow& first, const DayWindow& last)
+std::map<QDate, std::vector<AttributionMemo::EventFacts>> UsageHistory::ByDay(
+    const std::vector<AttributionMemo::EventFacts>& events, const DayWindow& first, const DayWindow& last)
 {
     // WallClock::DayOf with the zone's offsets over the span looked up once.
     const ZoneOffsets offsets(first.Zone, first.StartTs, last.EndTs);
@@ -183,9 +190,10 @@ std::map<QDate, std::vector<ActivityEvent>> UsageHistory::ByDay(
         const std::int64_t local = moment + offsets.At(moment) - kDayStart;
         return epoch.addDays(local >= 0 ? local / kDay : -((-local + kDay - 1) / kDay));
     };
-    std::map<QDate, std::vector<ActivityEvent>> byDay;
+    std::map<QDate, std::vector<AttributionMemo::EventFacts>> byDay;
     auto hint = byDay.end();
-    for (const ActivityEvent& e : events) {
+    for (const AttributionMemo::EventFacts& entry : events) {
+        const ActivityEvent& e = *entry.Event;
         const std::int64_t start = std::max(e.StartTs, first.StartTs);
         const std::int64_t end = std::min(e.StartTs + e.DurationSec, last.EndTs);
         if (end <= start) {
@@ -197,7 +205,7 @@ std::map<QDate, std::vector<ActivityEvent>> UsageHistory::ByDay(
             if (hint == byDay.end() || hint->first != day) {
                 hint = byDay.try_emplace(day).first;
             }
-            hint->second.push_back(e);
+            hint->second.push_back(entry);
         }
     }
     return byDay;
@@ -206,14 +214,35 @@ std::map<QDate, std::vector<ActivityEvent>> UsageHistory::ByDay(
 // A past day's answers are final unless they hold the stretch the tracker is still extending in a
 // state that counts: that stretch may still grow into the day (its stored end can lag behind the clock
 // by a tick) or be cut back to when the input stopped once it turns idle.
+bool UsageHistory::IsFinal(const ActivityEvent& e, std::optional<std::int64_t> growingId)
+{
+    return !growingId || e.Id != *growingId || (e.State != ActivityState::Active && e.State != ActivityState::Passive);
+}
+
 bool UsageHistory::IsFinal(const std::vector<ActivityEvent>& events, std::optional<std::int64_t> growingId)
 {
-    if (!growingId) {
-        return true;
+    return std::all_of(events.begin(), events.end(), [&](const ActivityEvent& e) { return IsFinal(e, growingId); });
+}
+
+bool UsageHistory::IsFinal(
+    const std::vector<AttributionMemo::EventFacts>& events, std::optional<std::int64_t> growingId)
+{
+    return std::all_of(events.begin(), events.end(),
+        [&](const AttributionMemo::EventFacts& entry) { return IsFinal(*entry.Event, growingId); });
+}
+
+std::vector<UsageStretch> UsageHistory::Counted(
+    const std::vector<ActivityEvent>& events, const DayWindow& window, AttributionMemo& memo)
+{
+    std::vector<UsageStretch> counted;
+    const std::int64_t to = std::min(window.NowTs, window.EndTs);
+    for (const AttributionMemo::EventFacts& entry : memo.OfEach(events)) {
+        if (const auto piece = UsageDayBuilder::CountedPiece(entry, window.StartTs, to)) {
+            counted.push_back(UsageStretch {
+                .Attribution = entry.PairFacts->Attribution, .StartTs = piece->first, .EndTs = piece->second });
+        }
     }
-    return std::none_of(events.begin(), events.end(), [&](const ActivityEvent& e) {
-        return e.Id == *growingId && (e.State == ActivityState::Active || e.State == ActivityState::Passive);
-    });
+    return counted;
 }
 
 UsageHistory::StretchList UsageHistory::PastStretches(std::optional<DayStretches>& cache, const DayWindow& window)
@@ -230,21 +259,7 @@ UsageHistory::StretchList UsageHistory::PastStretches(std::optional<DayStretches
         events = m_events.GetOverlapping(window.StartTs, window.EndTs);
         final = IsFinal(events, growingId);
     }
-    // UsageTimeline::Counted, with each app and title looked up in the memo.
-    AttributionMemo& memo = Memo();
-    std::vector<UsageStretch> counted;
-    const std::int64_t to = std::min(window.NowTs, window.EndTs);
-    for (const ActivityEvent& e : events) {
-        const std::int64_t start = std::max(e.StartTs, window.StartTs);
-        const std::int64_t end = std::min(e.StartTs + e.DurationSec, to);
-        if (end <= start || (e.State != ActivityState::Active && e.State != ActivityState::Passive)) {
-            continue;
-        }
-        const AttributionMemo::Facts& facts = memo.Of(e.App, e.Title);
-        if (!facts.SystemApp) {
-            counted.push_back(UsageStretch { .Attribution = facts.Attribution, .StartTs = start, .EndTs = end });
-        }
-    }
+    std::vector<UsageStretch> counted = Counted(events, window, Memo());
     auto stretches = std::make_shared<const std::vector<UsageStretch>>(std::move(counted));
     if (final) {
         cache = DayStretches { .Day = window.Day, .Stretches = stretches };
@@ -281,7 +296,7 @@ int UsageHistory::SecondsBefore(QDate day, std::int64_t moment)
     }
     const std::vector<ActivityEvent> events = m_events.GetOverlapping(window.StartTs, until);
     window.EndTs = until;
-    for (const UsageStretch& stretch : UsageTimeline::Counted(events, window, *m_rules)) {
+    for (const UsageStretch& stretch : Counted(events, window, Memo())) {
         total += stretch.Seconds();
     }
     return static_cast<int>(total);
@@ -302,7 +317,7 @@ std::vector<UsageBlock> UsageHistory::Timeline(QDate day, UsageFilter filter)
     if (day > today) {
         return {};
     }
-    return ReadToday(today).Blocks(filter);
+    return ReadToday(today).Blocks(filter, Memo());
 }
 
 std::int64_t UsageHistory::TodayReadAt()

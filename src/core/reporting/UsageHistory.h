@@ -45,8 +45,9 @@ public:
 
         // Today's day, built on the first ask with the memo (made for the same rules) and then kept.
         const std::shared_ptr<const UsageDay>& Usage(AttributionMemo& memo);
-        // Today's timeline in the view; the counted pieces are made once, merged on every ask.
-        std::vector<UsageBlock> Blocks(UsageFilter filter);
+        // Today's timeline in the view; the counted pieces are made once with the memo (made for the same
+        // rules), merged on every ask.
+        std::vector<UsageBlock> Blocks(UsageFilter filter, AttributionMemo& memo);
 
     private:
         DayWindow m_window;
@@ -93,10 +94,15 @@ private:
     std::map<QDate, std::shared_ptr<const UsageDay>> LoadPast(QDate first, QDate last);
     // The events of the span shared out to the usage days they touch; an event across 05:00 goes to
     // both days.
-    static std::map<QDate, std::vector<ActivityEvent>> ByDay(
-        const std::vector<ActivityEvent>& events, const DayWindow& first, const DayWindow& last);
+    static std::map<QDate, std::vector<AttributionMemo::EventFacts>> ByDay(
+        const std::vector<AttributionMemo::EventFacts>& events, const DayWindow& first, const DayWindow& last);
     // Whether a past day's answers can no longer change (see the source for the rule).
+    static bool IsFinal(const ActivityEvent& e, std::optional<std::int64_t> growingId);
     static bool IsFinal(const std::vector<ActivityEvent>& events, std::optional<std::int64_t> growingId);
+    static bool IsFinal(const std::vector<AttributionMemo::EventFacts>& events, std::optional<std::int64_t> growingId);
+    // UsageTimeline::Counted under the memo's rules, each app and title looked up in the memo.
+    static std::vector<UsageStretch> Counted(
+        const std::vector<ActivityEvent>& events, const DayWindow& window, AttributionMemo& memo);
     // The counted pieces of a finished past day, through the given one-day cache.
     StretchList PastStretches(std::optional<DayStretches>& cache, const DayWindow& window);
     DayWindow WindowOf(QDate day, std::int64_t now) const;

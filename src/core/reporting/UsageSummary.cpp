@@ -25,6 +25,12 @@ QString UsageSummary::toString() const
 
 UsageSummary UsageSummary::Of(const UsageTotals::DayList& days, QDate today)
 {
+    return Of(days, today, UsageTotals::Sum(days, UsageFilter::Apps), UsageTotals::Sum(days, UsageFilter::Websites));
+}
+
+UsageSummary UsageSummary::Of(const UsageTotals::DayList& days, QDate today, const UsageTotals::SecondsMap& apps,
+    const UsageTotals::SecondsMap& websites)
+{
     UsageSummary summary;
     std::int64_t total = 0;
     for (const std::shared_ptr<const UsageDay>& day : days) {
@@ -36,8 +42,8 @@ UsageSummary UsageSummary::Of(const UsageTotals::DayList& days, QDate today)
         summary.LongestSessionSec = std::max(summary.LongestSessionSec, day->LongestSessionSec());
     }
     summary.TotalSec = static_cast<int>(total);
-    summary.TopApp = Top(UsageTotals::Sum(days, UsageFilter::Apps));
-    summary.TopWebsite = Top(UsageTotals::Sum(days, UsageFilter::Websites));
+    summary.TopApp = Top(apps);
+    summary.TopWebsite = Top(websites);
     summary.Span = AverageSpan(days, today);
     return summary;
 }

@@ -30,6 +30,9 @@ struct UsageSummary {
     // pointer form throws std::invalid_argument naming "days" for a missing list.
     static UsageSummary Of(const UsageTotals::DayList& days, QDate today);
     static UsageSummary Of(const UsageTotals::DayList* days, QDate today);
+    // The same with the days' seconds in the Apps and the Websites views already added up.
+    static UsageSummary Of(const UsageTotals::DayList& days, QDate today, const UsageTotals::SecondsMap& apps,
+        const UsageTotals::SecondsMap& websites);
 
     // The mean first use of the days with a span, and the mean last use of those before today (of
     // all of them when none lies before today); none when no day has a span.

@@ -4,6 +4,7 @@
 #include "storage/AppDatabase.h"
 #include "storage/SqliteParams.h"
 #include "storage/SqliteStatement.h"
+#include "storage/TextInterner.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -32,9 +33,9 @@ ActivityEventStore::ActivityEventStore(AppDatabase& database)
 {
 }
 
-std::optional<ActivityEvent> ActivityEventStore::ReadRow(const SqliteStatement& row)
+std::optional<ActivityEvent> ActivityEventStore::ReadRow(const SqliteStatement& row, TextInterner& texts)
 {
-    const std::optional<ActivityState> state = parseActivityState(row.Text(5));
+    const std::optional<ActivityState> state = parseActivityState(texts.Of(row.TextBytes(5)));
     if (!state) {
         return std::nullopt;
     }
@@ -42,8 +43,8 @@ std::optional<ActivityEvent> ActivityEventStore::ReadRow(const SqliteStatement& 
         .Id = row.Int64(0),
         .StartTs = row.Int64(1),
         .DurationSec = row.Int(2),
-        .App = row.Text(3),
-        .Title = row.Text(4),
+        .App = texts.Of(row.TextBytes(3)),
+        .Title = texts.Of(row.TextBytes(4)),
         .State = *state,
     };
 }
@@ -303,8 +304,10 @@ std::vector<ActivityEvent> ActivityEventStore::ReadRows(
     const QString& text, const SqliteParams& params, std::size_t* skipped) const
 {
     std::vector<ActivityEvent> rows;
+    // A span of days repeats a few dozen apps and a few hundred titles thousands of times.
+    TextInterner texts;
     m_database.Query<int>(text, params, [&](const SqliteStatement& row) {
-        if (std::optional<ActivityEvent> event = ReadRow(row)) {
+        if (std::optional<ActivityEvent> event = ReadRow(row, texts)) {
             rows.push_back(std::move(*event));
             return 0;
         }

@@ -17,6 +17,7 @@ namespace qv {
 class AppDatabase;
 class SqliteParams;
 class SqliteStatement;
+class TextInterner;
 
 // The activity_event rows. The growing stretch is lengthened in memory and written only when the
 // timeline writer asks and when it closes. A row or duration whose write fails stays in memory, every
@@ -43,9 +44,9 @@ public:
     std::optional<ActivityEvent> GetFirst() override;
     std::optional<std::int64_t> GrowingId() override;
 
-    // Reads one row of "id, start_ts, duration_sec, app, title, activity_state"; none for a state that
-    // is no ActivityState member.
-    static std::optional<ActivityEvent> ReadRow(const SqliteStatement& row);
+    // Reads one row of "id, start_ts, duration_sec, app, title, activity_state", its texts through the
+    // interner; none for a state that is no ActivityState member.
+    static std::optional<ActivityEvent> ReadRow(const SqliteStatement& row, TextInterner& texts);
 
 private:
     using Condition = std::function<bool(const ActivityEvent&)>;

@@ -147,4 +147,13 @@ QString SqliteStatement::Text(int column) const
     return data != nullptr ? QString::fromUtf8(data, size) : QString();
 }
 
+std::string_view SqliteStatement::TextBytes(int column) const
+{
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    if (data == nullptr) {
+        return {};
+    }
+    return { data, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column)) };
+}
+
 } // namespace qv

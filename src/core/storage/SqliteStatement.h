@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -41,6 +42,9 @@ public:
     double Double(int column) const;
     // The column as text; a NULL column gives a null (and empty) string.
     QString Text(int column) const;
+    // The column's UTF-8 bytes as SQLite holds them, valid until the next Step, Reset or column read
+    // of another type; a NULL column gives a view without data.
+    std::string_view TextBytes(int column) const;
 
 private:
     void Finalize() noexcept;

@@ -47,9 +47,19 @@ std::optional<UsageAttribution> UsageAttribution::Of(const ActivityEvent& e, con
 UsageAttribution UsageAttribution::OfCounted(
     const QString& app, const QString& title, const std::optional<QString>& site, const UsageRules& rules)
 {
-    const UsageItem appItem { .Kind = UsageKind::App, .Name = Format::FriendlyApp(app) };
+    return OfCounted(app, title, site, rules, AppItem(app), KnownBrowsers::Contains(app));
+}
+
+UsageItem UsageAttribution::AppItem(const QString& app)
+{
+    return UsageItem { .Kind = UsageKind::App, .Name = Format::FriendlyApp(app) };
+}
+
+UsageAttribution UsageAttribution::OfCounted(const QString& app, const QString& title,
+    const std::optional<QString>& site, const UsageRules& rules, const UsageItem& appItem, bool browser)
+{
     UsageItem specific = appItem;
-    if (KnownBrowsers::Contains(app)) {
+    if (browser) {
         if (!site || *site == QLatin1String(UsageClassifier::kOtherSites)) {
             specific
                 = UsageItem { .Kind = UsageKind::OtherPages, .Name = appItem.Name + QStringLiteral(" (other pages)") };

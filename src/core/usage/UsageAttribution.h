@@ -38,6 +38,12 @@ struct UsageAttribution {
     // app is not a known browser or the title shows no site).
     static UsageAttribution OfCounted(
         const QString& app, const QString& title, const std::optional<QString>& site, const UsageRules& rules);
+    // The same with the app's item (its friendly name) and whether it is a known browser given, as worked
+    // out by AppItem and KnownBrowsers::Contains, for callers that meet one app with many titles.
+    static UsageAttribution OfCounted(const QString& app, const QString& title, const std::optional<QString>& site,
+        const UsageRules& rules, const UsageItem& appItem, bool browser);
+    // The item of the app itself: its friendly name.
+    static UsageItem AppItem(const QString& app);
 
     // The item under which the stretch counts in the view, or none when the view leaves it out. A
     // value outside the enumeration is read as All.

@@ -225,6 +225,46 @@ TEST_F(EventStore, ReadsOfAPastSpanFindEveryStretchThatReachesIntoItHoweverLong)
     EXPECT_EQ(read(T0 - 11 * Day, T0 - 10 * Day), QStringList { QStringLiteral("50@-1641600+1728000") });
 }
 
+// A read shares one buffer between the rows of one text; every text still comes back as it was stored.
+TEST_F(EventStore, ReadsGiveEveryTextAsStoredAndOneBufferPerText)
+{
+    const struct {
+        const char16_t* app;
+        const char16_t* title;
+        const char* state;
+    } rows[] = {
+        { u"chrome.exe", u"Inbox - mail.example.com - Google Chrome", "Active" },
+        { u"notepad.exe", u"", "Passive" },
+        { u"chrome.exe", u"Inbox - mail.example.com - Google Chrome", "Idle" },
+        { u"Chrome.exe", u"Über – 日本語 ✓ 😀", "Active" },
+        { u"notepad.exe", u"notepad.exe", " Active " },
+        { u"Chrome.exe", u"Inbox - mail.example.com - Google Chrome ", "2" },
+    };
+    std::int64_t id = 0;
+    for (const auto& row : rows) {
+        ++id;
+        RawInsertEvent(ActivityEvent { .Id = id,
+                           .StartTs = T0 + id * 10,
+                           .DurationSec = 10,
+                           .App = QString::fromUtf16(row.app),
+                           .Title = QString::fromUtf16(row.title) },
+            QString::fromLatin1(row.state));
+    }
+    const std::vector<ActivityEvent> read = Store().GetOverlapping(T0, T0 + 100);
+    ASSERT_EQ(read.size(), std::size(rows));
+    const ActivityState states[] = { ActivityState::Active, ActivityState::Passive, ActivityState::Idle,
+        ActivityState::Active, ActivityState::Active, ActivityState::Idle };
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].App, QString::fromUtf16(rows[i].app)) << i;
+        EXPECT_EQ(read[i].Title, QString::fromUtf16(rows[i].title)) << i;
+        EXPECT_EQ(read[i].State, states[i]) << i;
+    }
+    EXPECT_EQ(read[0].App.constData(), read[2].App.constData());
+    EXPECT_EQ(read[0].Title.constData(), read[2].Title.constData());
+    EXPECT_EQ(read[4].App.constData(), read[4].Title.constData());
+    EXPECT_NE(read[0].App.constData(), read[3].App.constData()); // letter case counts
+}
+
 TEST_F(EventStore, FailingDiskKeepsStretchesInMemoryAndWritesThemInOrderLater)
 {
     Store().KeepInMemoryFrom(T0);
