@@ -62,6 +62,19 @@ UsageTotals::SecondsMap ComputerUsageQuery::Totals(const UsageTotals::DayList& d
     return totals;
 }
 
+ComputerUsageQuery::DayTotalList ComputerUsageQuery::DayTotals(QDate first, QDate last)
+{
+    const std::vector<int> totals = m_history.DayTotals(first, last);
+    DayTotalList days;
+    days.reserve(totals.size());
+    QDate day = first;
+    for (const int total : totals) {
+        days.emplace_back(day, total);
+        day = day.addDays(1);
+    }
+    return days;
+}
+
 UsageSummary ComputerUsageQuery::Summary(const UsageTotals::DayList& days, QDate today)
 {
     return UsageSummary::Of(
@@ -209,9 +222,19 @@ UsageTotals::DayList ComputerUsageQuery::Passed(
 
 std::optional<int> ComputerUsageQuery::DailyAverage(const UsageTotals::DayList& passed, QDate today)
 {
-    UsageTotals::DayList counted;
+    DayTotalList totals;
+    totals.reserve(passed.size());
+    for (const std::shared_ptr<const UsageDay>& day : passed) {
+        totals.emplace_back(day->Day(), day->TotalSec());
+    }
+    return DailyAverage(totals, today);
+}
+
+std::optional<int> ComputerUsageQuery::DailyAverage(const DayTotalList& passed, QDate today)
+{
+    DayTotalList counted;
     std::copy_if(passed.begin(), passed.end(), std::back_inserter(counted),
-        [today](const std::shared_ptr<const UsageDay>& day) { return day->Day() < today; });
+        [today](const std::pair<QDate, int>& day) { return day.first < today; });
     if (counted.empty()) {
         counted = passed;
     }
@@ -219,10 +242,22 @@ std::optional<int> ComputerUsageQuery::DailyAverage(const UsageTotals::DayList& 
         return std::nullopt;
     }
     std::int64_t total = 0;
-    for (const std::shared_ptr<const UsageDay>& day : counted) {
-        total += day->TotalSec();
+    for (const auto& [day, seconds] : counted) {
+        total += seconds;
     }
     return static_cast<int>(total / static_cast<std::int64_t>(counted.size()));
+}
+
+ComputerUsageQuery::DayTotalList ComputerUsageQuery::Passed(
+    const DayTotalList& days, std::optional<QDate> firstDay, QDate today)
+{
+    DayTotalList passed;
+    if (!firstDay) {
+        return passed;
+    }
+    std::copy_if(days.begin(), days.end(), std::back_inserter(passed),
+        [&](const std::pair<QDate, int>& day) { return *firstDay <= day.first && day.first <= today; });
+    return passed;
 }
 
 PeriodColumn ComputerUsageQuery::Column(QDate start, QDate end, const UsageTotals::SecondsMap& totals,
@@ -308,8 +343,8 @@ std::optional<int> ComputerUsageQuery::PreviousAverage(
     if (!firstDay || range.End < *firstDay) {
         return std::nullopt;
     }
-    const std::optional<int> average
-        = DailyAverage(Passed(m_history.Days(range.Start, range.End), firstDay, today), today);
+    // Only the totals of the days are needed: what their use counts as need not be worked out.
+    const std::optional<int> average = DailyAverage(Passed(DayTotals(range.Start, range.End), firstDay, today), today);
     if (average && *average > 0) {
         return average;
     }
@@ -324,24 +359,25 @@ TrendReport ComputerUsageQuery::Trend()
     const std::optional<QDate> firstDay = m_history.FirstDay();
     const QDate monday = PeriodRange::WeekOf(today).Start;
     const QDate start = monday.addDays(-7 * (kTrendWeeks - 1));
-    const UsageTotals::DayList days = m_history.Days(start, monday.addDays(6));
+    // The trend shows only totals: what the days' use counts as need not be worked out.
+    const DayTotalList days = DayTotals(start, monday.addDays(6));
 
     TrendReport report { .Today = today, .FirstDay = firstDay, .Weeks = {} };
     std::optional<int> previousAverage;
     for (int week = 0; week < kTrendWeeks; ++week) {
         const auto from = days.begin() + static_cast<std::ptrdiff_t>(week) * 7;
-        const UsageTotals::DayList weekDays(from, from + 7);
-        const UsageTotals::DayList passed = Passed(weekDays, firstDay, today);
+        const DayTotalList weekDays(from, from + 7);
+        const DayTotalList passed = Passed(weekDays, firstDay, today);
         const std::optional<int> average = DailyAverage(passed, today);
         const bool completed
-            = std::any_of(passed.begin(), passed.end(), [today](const auto& day) { return day->Day() < today; });
+            = std::any_of(passed.begin(), passed.end(), [today](const auto& day) { return day.first < today; });
 
         TrendWeek trendWeek { .Start = start.addDays(7 * week), .Days = {}, .AverageSec = average, .Change = {} };
         if (completed && average && previousAverage && *previousAverage > 0) {
             trendWeek.Change = static_cast<double>(*average - *previousAverage) / static_cast<double>(*previousAverage);
         }
-        for (const std::shared_ptr<const UsageDay>& day : weekDays) {
-            trendWeek.Days.push_back(TrendDayOf(*day, firstDay, today));
+        for (const auto& [date, seconds] : weekDays) {
+            trendWeek.Days.push_back(TrendDayOf(date, seconds, firstDay, today));
         }
         report.Weeks.push_back(std::move(trendWeek));
         previousAverage = average;
@@ -349,13 +385,12 @@ TrendReport ComputerUsageQuery::Trend()
     return report;
 }
 
-TrendDay ComputerUsageQuery::TrendDayOf(const UsageDay& day, std::optional<QDate> firstDay, QDate today)
+TrendDay ComputerUsageQuery::TrendDayOf(QDate date, int seconds, std::optional<QDate> firstDay, QDate today)
 {
-    const QDate date = day.Day();
     if (firstDay && *firstDay <= date && date <= today) {
-        return TrendDay { .Date = date,
-            .Seconds = day.TotalSec(),
-            .Kind = date == today ? TrendDayKind::Today : TrendDayKind::Recorded };
+        return TrendDay {
+            .Date = date, .Seconds = seconds, .Kind = date == today ? TrendDayKind::Today : TrendDayKind::Recorded
+        };
     }
     if (date > today) {
         return TrendDay { .Date = date, .Seconds = 0, .Kind = TrendDayKind::Future };

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <optional>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -49,9 +50,15 @@ public:
 
     // The days from the first recorded day to today; none without a first day.
     static UsageTotals::DayList Passed(const UsageTotals::DayList& days, std::optional<QDate> firstDay, QDate today);
+    // Days by their date and counted seconds, for the figures that need no more of them.
+    using DayTotalList = std::vector<std::pair<QDate, int>>;
+
     // The mean total of the passed days before today (of today alone while it is the only one),
     // remainder dropped; none for no days.
     static std::optional<int> DailyAverage(const UsageTotals::DayList& passed, QDate today);
+    static std::optional<int> DailyAverage(const DayTotalList& passed, QDate today);
+    // The days of the list from the first recorded day to today; none without a first day.
+    static DayTotalList Passed(const DayTotalList& days, std::optional<QDate> firstDay, QDate today);
     // The column of the days from start to end, given the seconds of each item in the view over those
     // days and how many days they are: each item's daily average over the days.
     static PeriodColumn Column(QDate start, QDate end, const UsageTotals::SecondsMap& totals, std::size_t dayCount,
@@ -65,11 +72,14 @@ public:
     static UsageSlice::HourCounters AverageHours(const UsageTotals::DayList& days, const ColumnRules& rules);
     // The daily average of the range's passed days when above 0; none before the first recorded day.
     std::optional<int> PreviousAverage(const PeriodRange& range, std::optional<QDate> firstDay, QDate today);
-    // The day as the trend shows it: its total from the first recorded day to today, 0 otherwise.
-    static TrendDay TrendDayOf(const UsageDay& day, std::optional<QDate> firstDay, QDate today);
+    // The day (its date and total) as the trend shows it: its total from the first recorded day to
+    // today, 0 otherwise.
+    static TrendDay TrendDayOf(QDate date, int seconds, std::optional<QDate> firstDay, QDate today);
 
 private:
     QDate Today() const;
+    // The dates and totals of the days from first to last.
+    DayTotalList DayTotals(QDate first, QDate last);
     // UsageTotals::Sum of the days, the finished ones (before today) through the memo.
     UsageTotals::SecondsMap Totals(const UsageTotals::DayList& days, UsageFilter filter, QDate today);
     // UsageSummary::Of of the days, its sums through Totals.

@@ -4,14 +4,17 @@
 #include "common/TimeProviderExtensions.h"
 #include "common/WallClock.h"
 #include "guard/GroupMatcher.h"
+#include "reporting/TextPairKey.h"
 #include "reporting/UsageDayBuilder.h"
 #include "reporting/UsageTimeline.h"
 #include "reporting/ZoneOffsets.h"
 #include "storage/GuardStore.h"
 #include "storage/IActivityEventStore.h"
+#include "usage/UsageClassifier.h"
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 namespace qv {
 
@@ -74,6 +77,7 @@ void UsageHistory::SyncRules()
     });
     m_memo = std::make_unique<AttributionMemo>(m_rules);
     m_dayCache.clear();
+    m_totalCache.clear();
     m_beforeCache.reset();
     m_timelineCache.reset();
     m_lastLoaded.reset();
@@ -154,13 +158,17 @@ std::map<QDate, std::shared_ptr<const UsageDay>> UsageHistory::LoadPast(QDate fi
     const std::vector<ActivityEvent> events = m_events.GetOverlapping(firstWindow.StartTs, lastWindow.EndTs);
     AttributionMemo& memo = Memo();
     // Each app and title looked up once for the whole read, not once per day and use.
-    const std::map<QDate, std::vector<AttributionMemo::EventFacts>> byDay
-        = ByDay(memo.OfEach(events), firstWindow, lastWindow);
-    static const std::vector<AttributionMemo::EventFacts> none;
+    const std::vector<AttributionMemo::EventFacts> facts = memo.OfEach(events);
+    const std::map<QDate, std::vector<std::size_t>> byDay = ByDay(events, firstWindow, lastWindow);
+    std::vector<AttributionMemo::EventFacts> dayEvents;
     for (const QDate day : missing) {
         const DayWindow window = day == firstWindow.Day ? firstWindow : WindowOf(day, now);
-        const auto found = byDay.find(day);
-        const std::vector<AttributionMemo::EventFacts>& dayEvents = found != byDay.end() ? found->second : none;
+        dayEvents.clear();
+        if (const auto found = byDay.find(day); found != byDay.end()) {
+            for (const std::size_t index : found->second) {
+                dayEvents.push_back(facts[index]);
+            }
+        }
         auto usage = std::make_shared<const UsageDay>(UsageDayBuilder::Build(window, dayEvents, memo));
         if (IsFinal(dayEvents, growingId)) {
             m_dayCache.emplace(day, usage);
@@ -178,8 +186,89 @@ std::map<QDate, std::shared_ptr<const UsageDay>> UsageHistory::LoadPast(QDate fi
     return built;
 }
 
-std::map<QDate, std::vector<AttributionMemo::EventFacts>> UsageHistory::ByDay(
-    const std::vector<AttributionMemo::EventFacts>& events, const DayWindow& first, const DayWindow& last)
+std::map<QDate, int> UsageHistory::CountPast(const std::vector<QDate>& days)
+{
+    std::map<QDate, int> counted;
+    if (days.empty()) {
+        return counted;
+    }
+    const std::optional<std::int64_t> growingId = m_events.GrowingId();
+    const std::int64_t now = DayWindow::For(days.front(), m_clock).NowTs;
+    const DayWindow firstWindow = WindowOf(days.front(), now);
+    const DayWindow lastWindow = WindowOf(days.back(), now);
+    const std::vector<ActivityEvent> events = m_events.GetOverlapping(firstWindow.StartTs, lastWindow.EndTs);
+    const std::map<QDate, std::vector<std::size_t>> byDay = ByDay(events, firstWindow, lastWindow);
+    // Whether each app and title is the system's own, worked out once per pair of the read; the events
+    // keep the buffers of the keys alive.
+    std::unordered_map<TextPairKey, bool, TextPairKey::Hash> systemApp;
+    for (const QDate day : days) {
+        const DayWindow window = WindowOf(day, now);
+        const std::int64_t to = std::min(window.NowTs, window.EndTs);
+        std::int64_t total = 0;
+        bool final = true;
+        if (const auto found = byDay.find(day); found != byDay.end()) {
+            for (const std::size_t index : found->second) {
+                const ActivityEvent& e = events[index];
+                final = final && IsFinal(e, growingId);
+                const std::int64_t start = std::max(e.StartTs, window.StartTs);
+                const std::int64_t end = std::min(e.StartTs + e.DurationSec, to);
+                if (end <= start || (e.State != ActivityState::Active && e.State != ActivityState::Passive)) {
+                    continue;
+                }
+                const auto [known, added] = systemApp.try_emplace(TextPairKey::Of(e.App, e.Title), false);
+                if (added) {
+                    known->second = UsageClassifier::IsSystemApp(e.App, e.Title);
+                }
+                if (!known->second) {
+                    total += end - start;
+                }
+            }
+        }
+        if (final) {
+            m_totalCache.emplace(day, static_cast<int>(total));
+        }
+        counted.emplace(day, static_cast<int>(total));
+    }
+    return counted;
+}
+
+std::vector<int> UsageHistory::DayTotals(QDate first, QDate last)
+{
+    SyncRules();
+    std::vector<int> totals;
+    if (!first.isValid() || !last.isValid() || first > last) {
+        return totals;
+    }
+    const QDate today = Today();
+    std::vector<QDate> missing;
+    for (QDate day = first; day <= last && day < today; day = day.addDays(1)) {
+        if (!m_dayCache.contains(day) && !m_totalCache.contains(day)) {
+            missing.push_back(day);
+        }
+    }
+    const std::map<QDate, int> counted = CountPast(missing);
+    totals.reserve(static_cast<std::size_t>(first.daysTo(last) + 1));
+    for (QDate day = first; day <= last; day = day.addDays(1)) {
+        if (day < today) {
+            if (const auto built = m_dayCache.find(day); built != m_dayCache.end()) {
+                totals.push_back(built->second->TotalSec());
+            } else if (const auto kept = m_totalCache.find(day); kept != m_totalCache.end()) {
+                totals.push_back(kept->second);
+            } else {
+                totals.push_back(counted.at(day));
+            }
+        } else if (day == today) {
+            const TodayRead& read = ReadToday(today);
+            totals.push_back(UsageTimeline::CountedTotal(read.Events(), read.Window()));
+        } else {
+            totals.push_back(0);
+        }
+    }
+    return totals;
+}
+
+std::map<QDate, std::vector<std::size_t>> UsageHistory::ByDay(
+    const std::vector<ActivityEvent>& events, const DayWindow& first, const DayWindow& last)
 {
     // WallClock::DayOf with the zone's offsets over the span looked up once.
     const ZoneOffsets offsets(first.Zone, first.StartTs, last.EndTs);
@@ -190,10 +279,10 @@ std::map<QDate, std::vector<AttributionMemo::EventFacts>> UsageHistory::ByDay(
         const std::int64_t local = moment + offsets.At(moment) - kDayStart;
         return epoch.addDays(local >= 0 ? local / kDay : -((-local + kDay - 1) / kDay));
     };
-    std::map<QDate, std::vector<AttributionMemo::EventFacts>> byDay;
+    std::map<QDate, std::vector<std::size_t>> byDay;
     auto hint = byDay.end();
-    for (const AttributionMemo::EventFacts& entry : events) {
-        const ActivityEvent& e = *entry.Event;
+    for (std::size_t index = 0; index < events.size(); ++index) {
+        const ActivityEvent& e = events[index];
         const std::int64_t start = std::max(e.StartTs, first.StartTs);
         const std::int64_t end = std::min(e.StartTs + e.DurationSec, last.EndTs);
         if (end <= start) {
@@ -205,7 +294,7 @@ std::map<QDate, std::vector<AttributionMemo::EventFacts>> UsageHistory::ByDay(
             if (hint == byDay.end() || hint->first != day) {
                 hint = byDay.try_emplace(day).first;
             }
-            hint->second.push_back(entry);
+            hint->second.push_back(index);
         }
     }
     return byDay;

@@ -66,6 +66,10 @@ public:
     std::vector<std::shared_ptr<const UsageDay>> Days(QDate first, QDate last);
     // The counted seconds of the day; today's are read afresh on every call. An invalid date counts 0.
     int TotalSec(QDate day);
+    // The TotalSec of each day from first to last inclusive, in order (empty when first is after last);
+    // days after today count 0. Past days neither built nor counted before are counted from one read,
+    // without working out what their use counts as, and kept while final.
+    std::vector<int> DayTotals(QDate first, QDate last);
     // The counted seconds of the day before the moment (Unix seconds, clamped into the day).
     int SecondsBefore(QDate day, std::int64_t moment);
     // SecondsBefore at the clock time on the day.
@@ -92,10 +96,12 @@ private:
     // days when the clock passes 05:00 between two readings.
     TodayRead& ReadToday(QDate today);
     std::map<QDate, std::shared_ptr<const UsageDay>> LoadPast(QDate first, QDate last);
-    // The events of the span shared out to the usage days they touch; an event across 05:00 goes to
-    // both days.
-    static std::map<QDate, std::vector<AttributionMemo::EventFacts>> ByDay(
-        const std::vector<AttributionMemo::EventFacts>& events, const DayWindow& first, const DayWindow& last);
+    // The counted seconds of the past days, in order, from one read.
+    std::map<QDate, int> CountPast(const std::vector<QDate>& days);
+    // The events of the span shared out (by their index) to the usage days they touch; an event across
+    // 05:00 goes to both days.
+    static std::map<QDate, std::vector<std::size_t>> ByDay(
+        const std::vector<ActivityEvent>& events, const DayWindow& first, const DayWindow& last);
     // Whether a past day's answers can no longer change (see the source for the rule).
     static bool IsFinal(const ActivityEvent& e, std::optional<std::int64_t> growingId);
     static bool IsFinal(const std::vector<ActivityEvent>& events, std::optional<std::int64_t> growingId);
@@ -113,6 +119,8 @@ private:
     const IClock& m_clock;
     TodayEvents m_today;
     std::map<QDate, std::shared_ptr<const UsageDay>> m_dayCache;
+    // The counted seconds of final past days that DayTotals counted without building them.
+    std::map<QDate, int> m_totalCache;
     std::shared_ptr<const UsageRules> m_rules = UsageRules::Empty();
     // What each app and title come to under m_rules; replaced with the rules.
     std::unique_ptr<AttributionMemo> m_memo = std::make_unique<AttributionMemo>(m_rules);

@@ -38,6 +38,7 @@ protected:
     {
         UsageHistory history(Events(), Guards(), Clock());
         ComputerUsageQuery fresh(history);
+        EXPECT_EQ(warm.Trend(), fresh.Trend());
         for (const UsageFilter view :
             { UsageFilter::All, UsageFilter::Websites, UsageFilter::Apps, UsageFilter::RuleApps }) {
             SCOPED_TRACE(static_cast<int>(view));
