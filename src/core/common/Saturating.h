@@ -34,6 +34,22 @@ public:
         }
         return static_cast<int>(seconds);
     }
+
+    // The whole part of an edited number (truncated toward zero), clamped into the 32-bit range; 0 for
+    // NaN. Number boxes edit decimals; the records they feed keep whole numbers.
+    static constexpr int WholePart(double value)
+    {
+        if (value != value) {
+            return 0;
+        }
+        if (value >= 2147483647.0) {
+            return std::numeric_limits<int>::max();
+        }
+        if (value <= -2147483648.0) {
+            return std::numeric_limits<int>::min();
+        }
+        return static_cast<int>(value);
+    }
 };
 
 } // namespace qv
