@@ -383,6 +383,24 @@ TEST_F(RulesPageTest, AddARuleThroughTheEditorByClickingAndTyping)
     EXPECT_EQ(names.first()->property("text").toString(), QStringLiteral("Video <i>sites</i>"));
 }
 
+TEST_F(RulesPageTest, TheEditorsWarningAndBlockStoreTheirClicks)
+{
+    WithEditor = true;
+    const qint64 id = Store(QStringLiteral("Games"), true, -1);
+    Theme::instance()->setRequestedVariant(Theme::Light);
+    QQuickItem* page = Show({ 1120, 2600 });
+    ASSERT_NE(page, nullptr);
+    Page().ShowRule(id);
+    QCoreApplication::processEvents();
+
+    Click(Visible(page, "RestrictSwitch"));
+    EXPECT_TRUE(Stored(id)->Config.RestrictEnabled);
+    Click(Visible(page, "FullScreenOption"));
+    EXPECT_EQ(Stored(id)->Config.WarnStyle, WarnStyle::FullScreen);
+    ASSERT_NE(Visible(page, "StayCard"), nullptr) << "a full-screen warning shows its stay";
+    Picture(QStringLiteral("rule-editor-sections-light"));
+}
+
 TEST_F(RulesPageTest, PicturesOfTheEditorInBothThemesAndLocked)
 {
     WithEditor = true;

@@ -287,6 +287,46 @@ TEST_F(RuleEditorViewModelTest, TheSettingsLockKeepsARuleOnAndItsMembersUntilIts
     EXPECT_FALSE(editor.lockBanner()->isActive());
 }
 
+TEST_F(RuleEditorViewModelTest, TheWarningAndTheBlockAreEditedAndStoredWithTheRule)
+{
+    const qint64 id = Store(Rule(QStringLiteral("Games")));
+    RuleEditorViewModel& editor = Open(*Stored(id));
+    EXPECT_EQ(editor.restrict()->blockMinutes(), 30);
+
+    // Turning the block on and shortening it stores the rule each time; the warning's repeat follows
+    // the shorter block.
+    editor.restrict()->setEnabled(true);
+    editor.restrict()->setBlockMinutes(10);
+    EXPECT_EQ(editor.warn()->repeatMin(), 10);
+    editor.warn()->setFullScreen(true);
+    const GroupConfig stored = Stored(id)->Config;
+    EXPECT_TRUE(stored.RestrictEnabled);
+    EXPECT_EQ(stored.RestrictAfterMinutes, 10);
+    EXPECT_EQ(stored.WarnRepeatMin(), 10);
+    EXPECT_EQ(stored.WarnStyle, WarnStyle::FullScreen);
+    EXPECT_EQ(Rows(editor.statusRows()),
+        QStringList({ "WARNS|After 25m|then every 10m  \u00B7  Full screen", "BLOCKS|After 10m a day" }));
+
+    // A block from the first minute is allowed.
+    editor.restrict()->setBlockMinutes(0);
+    EXPECT_EQ(Stored(id)->Config.RestrictAfterMinutes, 0);
+    editor.restrict()->setBlockMinutes(10);
+
+    // Under the lock both sections only tighten, without reopening the editor.
+    SetLocked(true);
+    Messages().Send(SettingsLockChangedMessage {});
+    EXPECT_FALSE(editor.warn()->canToggleEnabled());
+    EXPECT_FALSE(editor.warn()->canPickToast());
+    EXPECT_FALSE(editor.restrict()->canToggleEnabled());
+    EXPECT_EQ(editor.restrict()->blockMinutesBounds().maximum(), 10);
+    EXPECT_TRUE(editor.restrict()->blockMinutesBounds().isCapped());
+
+    // A closed editor's warning no longer follows the settings.
+    editor.Close();
+    Settings().SetIdleThresholdSec(1200);
+    EXPECT_EQ(editor.warn()->awayAfterMinutes(), 2);
+}
+
 TEST_F(RuleEditorViewModelTest, TheRulesPageOpensEditorsAndGivesThemTodaysFigures)
 {
     Page().AddRule();

@@ -300,6 +300,30 @@ Item {
                             sourceComponent: MembersSectionView { viewModel: page.viewModel.members }
                         }
                     }
+                    SectionCard {
+                        objectName: "WarnSection"
+                        Layout.fillWidth: true
+                        number: 2
+                        title: "Warn if overuse"
+                        guidance: "A nudge after a while on these today."
+                        Loader {
+                            Layout.fillWidth: true
+                            active: page.viewModel !== null
+                            sourceComponent: WarnSectionView { viewModel: page.viewModel.warn }
+                        }
+                    }
+                    SectionCard {
+                        objectName: "RestrictSection"
+                        Layout.fillWidth: true
+                        number: 3
+                        title: "Restrict use"
+                        guidance: "A full-screen block when the time's up."
+                        Loader {
+                            Layout.fillWidth: true
+                            active: page.viewModel !== null
+                            sourceComponent: RestrictSectionView { viewModel: page.viewModel.restrict }
+                        }
+                    }
                 }
             }
         }

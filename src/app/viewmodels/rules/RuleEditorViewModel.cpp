@@ -49,6 +49,15 @@ RuleEditorViewModel::RuleEditorViewModel(GuardGroup group, IGuardGroupService& g
     }
     m_members = new MembersSectionViewModel(
         m_group, memberUsage, breakdown, clock, [this] { OnChanged(); }, this);
+    // The sections edit the config of m_group in place; it lives as long as the editor.
+    m_warn = new WarnSectionViewModel(
+        m_group.Config, QStringLiteral("Counts today's time on these apps and sites."), settings, messenger,
+        [this] { OnChanged(); }, [this] { return m_group.Config.TargetMinutes(); }, this);
+    // A block may come from the first minute (0), as the hint tells.
+    m_restrict = new RestrictSectionViewModel(
+        m_group.Config, QStringLiteral("A full-screen block until you leave."),
+        QStringLiteral("Daily minutes before the block. 0 blocks immediately."), [this] { OnBlockChanged(); }, false, 0,
+        this);
     messenger.Register<SettingsLockChangedMessage>(this,
         static_cast<void (RuleEditorViewModel::*)(const SettingsLockChangedMessage&)>(
             &RuleEditorViewModel::RefreshLimits));
@@ -157,11 +166,19 @@ void RuleEditorViewModel::Back()
 void RuleEditorViewModel::Close()
 {
     m_messenger.Unregister(this);
+    m_messenger.Unregister(m_warn);
     m_messenger.Unregister(m_lockBanner);
 }
 
 void RuleEditorViewModel::OnChanged()
 {
+    RebuildStatus();
+    Persist();
+}
+
+void RuleEditorViewModel::OnBlockChanged()
+{
+    m_warn->RefitRepeat();
     RebuildStatus();
     Persist();
 }
@@ -193,6 +210,8 @@ void RuleEditorViewModel::RefreshLimits()
     m_limit = baseline ? RuleLimit::From(*baseline) : RuleLimit::None();
     m_members->SetLimit(m_limit);
     m_members->Refresh();
+    m_warn->ApplyLimit(m_limit.WarnRestrict);
+    m_restrict->ApplyLimit(m_limit.WarnRestrict);
     emit canToggleEnabledChanged();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "RestrictSectionViewModel.h"
 #include "RuleTodayViewModel.h"
+#include "WarnSectionViewModel.h"
 #include "guard/GuardGroup.h"
 #include "locking/RuleLimit.h"
 #include "viewmodels/ICommand.h"
@@ -26,10 +28,11 @@ class RelayCommand;
 class ViewModelList;
 struct SettingsLockChangedMessage;
 
-// The editor of one rule: its name, colour and switch, its members, and status cards that sum up what
-// its warning and block do. Every change stores the whole group at once through the rule-group service
-// and is reported to the settings lock under the rule's scope; while the settings are locked, the
-// rule's baseline decides whether it may be switched off and which members stay. A new rule (id 0) is
+// The editor of one rule: its name, colour and switch, its members, its warning and its block, and
+// status cards that sum up what the warning and block do. Every change stores the whole group at once through the
+// rule-group service and is reported to the settings lock under the rule's scope; while the settings are locked, the
+// rule's baseline decides whether it may be switched off, which members stay and how far the warning
+// and block may go. A new rule (id 0) is
 // stored by its first change. UI thread only.
 class RuleEditorViewModel : public ViewModelBase {
     Q_OBJECT
@@ -46,6 +49,8 @@ class RuleEditorViewModel : public ViewModelBase {
     Q_PROPERTY(bool hasToday READ hasToday NOTIFY todayChanged)
     Q_PROPERTY(qv::LockBannerViewModel* lockBanner READ lockBanner CONSTANT)
     Q_PROPERTY(qv::MembersSectionViewModel* members READ members CONSTANT)
+    Q_PROPERTY(qv::WarnSectionViewModel* warn READ warn CONSTANT)
+    Q_PROPERTY(qv::RestrictSectionViewModel* restrict READ restrict CONSTANT)
     Q_PROPERTY(QStringList palette READ palette CONSTANT)
     Q_PROPERTY(qv::ICommand* selectColorCommand READ selectColorCommand CONSTANT)
     Q_PROPERTY(qv::ICommand* backCommand READ backCommand CONSTANT)
@@ -82,6 +87,9 @@ public:
     void SetToday(std::optional<RuleTodayViewModel> value);
     LockBannerViewModel* lockBanner() const { return m_lockBanner; }
     MembersSectionViewModel* members() const { return m_members; }
+    // The warning and the block of the rule's config.
+    WarnSectionViewModel* warn() const { return m_warn; }
+    RestrictSectionViewModel* restrict() const { return m_restrict; }
     QStringList palette() const { return Palette(); }
     // Parameter: the colour text.
     ICommand* selectColorCommand();
@@ -108,6 +116,8 @@ signals:
 
 private:
     void OnChanged();
+    // A change of the block may change the warning's longest repeat.
+    void OnBlockChanged();
     void Persist();
     void RefreshLimits(const SettingsLockChangedMessage& message);
     void RefreshLimits();
@@ -130,6 +140,8 @@ private:
     std::optional<RuleTodayViewModel> m_today;
     LockBannerViewModel* m_lockBanner;
     MembersSectionViewModel* m_members;
+    WarnSectionViewModel* m_warn;
+    RestrictSectionViewModel* m_restrict;
     RelayCommand* m_selectColorCommand = nullptr;
     RelayCommand* m_backCommand = nullptr;
 };
