@@ -253,6 +253,33 @@ TEST_F(AlarmsPageViewModelTest, TheDefaultMessageFollowsTheTimeAndTheActionButAT
     EXPECT_EQ(row.title(), QStringLiteral("Bed"));
 }
 
+TEST_F(AlarmsPageViewModelTest, TheSectionsEditTheAlarmsWarningAndBlockAroundItsOwnClocks)
+{
+    Store({ Alarm(QTime(22, 0)) });
+    AlarmRowViewModel& row = Row(0);
+    EXPECT_EQ(row.warn()->warnAt(), row.TimeEditor());
+    EXPECT_EQ(row.restrict()->blockAt(), row.TimeEditor()) << "one clock for the ring and the block's start";
+    EXPECT_EQ(row.restrict()->blockUntil(), row.EndEditor());
+    EXPECT_FALSE(row.warn()->hasEnabledSwitch());
+    EXPECT_FALSE(row.restrict()->hasEnabledSwitch());
+    EXPECT_EQ(Flaky().Applied, 0) << "making the sections saves nothing";
+
+    // The remind-again switch is the alarm's own.
+    row.warn()->setRepeatOn(true);
+    EXPECT_TRUE(Stored().first().RemindAgain);
+    row.warn()->setFullScreen(true);
+    EXPECT_EQ(Stored().first().WarnRestrict.WarnStyle, WarnStyle::FullScreen);
+    EXPECT_EQ(row.summary(), QStringLiteral("Weekdays  \u00B7  Full-screen warning"));
+
+    row.setIsRestrict(true);
+    EXPECT_TRUE(row.restrict()->enabled());
+    EXPECT_FALSE(row.warn()->enabled());
+    EXPECT_TRUE(Stored().first().IsRestrict());
+
+    LockSettings();
+    EXPECT_FALSE(row.restrict()->canToggleEnabled()) << "the section follows the alarm's locked block";
+}
+
 TEST_F(AlarmsPageViewModelTest, AOnceAlarmMovedPastNowRingsTomorrow)
 {
     Page().AddAlarm();

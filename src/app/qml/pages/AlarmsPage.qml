@@ -346,6 +346,19 @@ Item {
                         }
                     }
                 }
+
+                WarnSectionView {
+                    objectName: "WarnSection"
+                    Layout.fillWidth: true
+                    visible: card.row.isWarning
+                    viewModel: card.row.warn
+                }
+                RestrictSectionView {
+                    objectName: "RestrictSection"
+                    Layout.fillWidth: true
+                    visible: card.row.isRestrict
+                    viewModel: card.row.restrict
+                }
             }
         }
     }

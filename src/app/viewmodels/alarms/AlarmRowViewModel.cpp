@@ -31,8 +31,8 @@ constexpr DayOfWeek kMondayFirst[] = { DayOfWeek::Monday, DayOfWeek::Tuesday, Da
 
 } // namespace
 
-AlarmRowViewModel::AlarmRowViewModel(AlarmConfig alarm, const IClock& clock, IAppSettingsService& /*settings*/,
-    Messenger& /*messenger*/, Changed changed, Remove onRemove, QObject* parent)
+AlarmRowViewModel::AlarmRowViewModel(AlarmConfig alarm, const IClock& clock, IAppSettingsService& settings,
+    Messenger& messenger, Changed changed, Remove onRemove, QObject* parent)
     : ViewModelBase(parent)
     , m_alarm(std::move(alarm))
     , m_clock(clock)
@@ -58,7 +58,29 @@ AlarmRowViewModel::AlarmRowViewModel(AlarmConfig alarm, const IClock& clock, IAp
     for (const DayOfWeek day : kMondayFirst) {
         m_days->Append(new AlarmDayViewModel(day, m_alarm.Days.contains(day), [this] { OnDaysChanged(); }));
     }
+    m_warn = new WarnSectionViewModel(m_alarm.WarnRestrict, QStringLiteral("Before 5 AM counts as the night before."),
+        settings, messenger, [this] { OnActionChanged(); }, [] { return std::optional<int>(); }, this);
+    m_warn->SetTitle(QStringLiteral("Warning"));
+    m_warn->SetHasEnabledSwitch(false);
+    m_warn->SetHasFirstWarnTime(false);
+    m_warn->SetWarnAt(m_timeEditor);
+    // The alarm keeps its own remind-again switch.
+    m_warn->SetRepeatOnKeptByOwner(true);
+    m_warn->setRepeatOn(m_alarm.RemindAgain);
+    connect(m_warn, &WarnSectionViewModel::repeatOnChanged, this, [this] {
+        m_alarm.RemindAgain = m_warn->repeatOn();
+        OnActionChanged();
+    });
+    m_restrict = new RestrictSectionViewModel(m_alarm.WarnRestrict,
+        QStringLiteral("A full-screen block from the alarm time until the end time. A notice comes ")
+            + QString::number(2) + QStringLiteral(" min before."),
+        QString(), [this] { OnActionChanged(); }, false, 0, this);
+    m_restrict->SetHasBlockTime(false);
+    m_restrict->SetHasEnabledSwitch(false);
+    m_restrict->SetBlockAt(m_timeEditor);
+    m_restrict->SetBlockUntil(m_endEditor);
     RefreshCountdown();
+    m_made = true;
 }
 
 AlarmRowViewModel::~AlarmRowViewModel() = default;
@@ -185,7 +207,9 @@ void AlarmRowViewModel::setIsRestrict(bool value)
     }
     m_isRestrict = value;
     m_alarm.SetIsRestrict(value);
-    OnActionChanged();
+    // Each section reports its switch through OnActionChanged, which saves.
+    m_warn->setEnabled(!value);
+    m_restrict->setEnabled(value);
     emit isRestrictChanged();
     emit isWarningChanged();
     emit canPickWarningChanged();
@@ -242,6 +266,9 @@ void AlarmRowViewModel::RefreshCountdown()
 
 void AlarmRowViewModel::OnActionChanged()
 {
+    if (!m_made) {
+        return;
+    }
     FollowDefaultMessage();
     emit summaryChanged();
     m_changed();
@@ -317,6 +344,8 @@ void AlarmRowViewModel::ReArm()
 void AlarmRowViewModel::ApplyLimit(const AlarmLimit& limit)
 {
     m_limit = limit;
+    m_warn->ApplyLimit(limit.WarnRestrict);
+    m_restrict->ApplyLimit(limit.WarnRestrict);
     m_timeEditor->setIsHeldBack(!limit.CanMoveFreely);
     m_endEditor->setIsHeldBack(!limit.CanMoveFreely);
     for (QObject* object : m_days->rows()) {

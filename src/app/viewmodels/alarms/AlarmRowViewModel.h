@@ -4,6 +4,8 @@
 #include "locking/AlarmLimit.h"
 #include "viewmodels/ICommand.h"
 #include "viewmodels/ViewModelBase.h"
+#include "viewmodels/rules/RestrictSectionViewModel.h"
+#include "viewmodels/rules/WarnSectionViewModel.h"
 
 #include <QString>
 #include <QTime>
@@ -44,6 +46,8 @@ class AlarmRowViewModel : public ViewModelBase {
     Q_PROPERTY(bool isWarning READ isWarning WRITE setIsWarning NOTIFY isWarningChanged)
     Q_PROPERTY(bool isRestrict READ isRestrict WRITE setIsRestrict NOTIFY isRestrictChanged)
     Q_PROPERTY(bool canPickWarning READ canPickWarning NOTIFY canPickWarningChanged)
+    Q_PROPERTY(qv::WarnSectionViewModel* warn READ warn CONSTANT)
+    Q_PROPERTY(qv::RestrictSectionViewModel* restrict READ restrict CONSTANT)
     Q_PROPERTY(bool canDelete READ canDelete NOTIFY canDeleteChanged)
     Q_PROPERTY(qv::ArmedActionViewModel* remove READ remove CONSTANT)
     Q_PROPERTY(bool isExpanded READ isExpanded WRITE setIsExpanded NOTIFY isExpandedChanged)
@@ -86,6 +90,9 @@ public:
     bool isRestrict() const { return m_isRestrict; }
     void setIsRestrict(bool value);
     bool canPickWarning() const { return !m_isRestrict || m_limit.CanPickWarning; }
+    // The warning's details, with the alarm's time as its clock; the block's, from that time to its end.
+    WarnSectionViewModel* warn() const { return m_warn; }
+    RestrictSectionViewModel* restrict() const { return m_restrict; }
     bool canDelete() const { return m_limit.CanDelete; }
     ArmedActionViewModel* remove() const { return m_remove; }
     bool isExpanded() const { return m_isExpanded; }
@@ -161,6 +168,10 @@ private:
     ClockTimeViewModel* m_timeEditor;
     ClockTimeViewModel* m_endEditor;
     ViewModelList* m_days;
+    WarnSectionViewModel* m_warn = nullptr;
+    RestrictSectionViewModel* m_restrict = nullptr;
+    // False while the row is being made: the sections' set-up saves nothing.
+    bool m_made = false;
     ArmedActionViewModel* m_remove;
     RelayCommand* m_toggleExpandedCommand = nullptr;
 };
