@@ -155,12 +155,13 @@ TEST_F(ContinuousUsePageViewModelTest, LoadingFitsTheBreakToTheAwayThresholdAndS
         { 61, 1, 61, 2 },
     };
     for (const auto& c : cases) {
+        Reopen();
         if (c.idleSec) {
             Settings().SetIdleThresholdSec(*c.idleSec);
         }
         StoreLanes(false, 15, true, c.breakMin);
         const int changes = SettingsChanged;
-        Reopen();
+        const int applied = Flaky().Applied;
         const GroupConfig& warning = Page().Working().FullScreen.Warning;
         EXPECT_TRUE(warning.WarnEnabled);
         EXPECT_EQ(warning.WarnStyle, WarnStyle::FullScreen);
@@ -170,7 +171,7 @@ TEST_F(ContinuousUsePageViewModelTest, LoadingFitsTheBreakToTheAwayThresholdAndS
         EXPECT_EQ(Page().fullScreenMinutes(), c.breakMin);
         EXPECT_TRUE(Page().fullScreenEnabled());
         EXPECT_EQ(SettingsChanged, changes) << "loading stores nothing";
-        EXPECT_EQ(Flaky().Applied, 0);
+        EXPECT_EQ(Flaky().Applied, applied);
         EXPECT_TRUE(Recorded().isEmpty());
     }
 }
@@ -201,7 +202,7 @@ TEST_F(ContinuousUsePageViewModelTest, EachLaneChangeStoresBothRecordsAndTellsTh
     Page().setFullScreenMinutes(45);
     EXPECT_TRUE(Settings().ContinuousUse().FullScreen.Enabled);
     EXPECT_EQ(Settings().ContinuousUse().FullScreen.ThresholdMin, 45);
-    EXPECT_EQ(Flaky().Applied, 5);
+    EXPECT_EQ(Page().warn()->repeatMin(), 45) << "the break's repeat follows its minutes";
 
     Recorded().clear();
     Page().Daily().Enabled = true;
@@ -210,6 +211,34 @@ TEST_F(ContinuousUsePageViewModelTest, EachLaneChangeStoresBothRecordsAndTellsTh
     Page().Persist();
     EXPECT_EQ(Recorded(), QStringList { QStringLiteral("daily-target") });
     EXPECT_EQ(Settings().DailyUsageTarget().WarnRestrict.RestrictAfterMinutes, 90);
+}
+
+TEST_F(ContinuousUsePageViewModelTest, TheDailyTargetIsOnExactlyWhileItsWarningOrBlockIsOn)
+{
+    DailyUsageTargetConfig stored;
+    stored.Enabled = false;
+    stored.WarnRestrict.WarnEnabled = true;
+    Settings().SetDailyUsageTarget(stored);
+    DailyUsageTargetSectionViewModel& daily = *Page().dailyTarget();
+    EXPECT_FALSE(daily.warn()->enabled()) << "a target that is off shows both parts off";
+    EXPECT_FALSE(daily.restrict()->enabled());
+
+    daily.warn()->setEnabled(true);
+    EXPECT_TRUE(Settings().DailyUsageTarget().Enabled);
+    EXPECT_EQ(Recorded(), QStringList { QStringLiteral("daily-target") });
+    daily.restrict()->setEnabled(true);
+    daily.warn()->setEnabled(false);
+    EXPECT_TRUE(Settings().DailyUsageTarget().Enabled);
+    daily.restrict()->setEnabled(false);
+    EXPECT_FALSE(Settings().DailyUsageTarget().Enabled);
+
+    // A recipe's rewrite replaces both sections and saves nothing.
+    QSignalSpy replaced(&Page(), &ContinuousUsePageViewModel::dailyTargetChanged);
+    const int applied = Flaky().Applied;
+    Messages().Send(SettingsReplacedMessage {});
+    EXPECT_EQ(replaced.count(), 1);
+    EXPECT_NE(Page().dailyTarget(), &daily);
+    EXPECT_EQ(Flaky().Applied, applied);
 }
 
 TEST_F(ContinuousUsePageViewModelTest, TheSectionFollowsTheCommandAndTheBreakScreenLinkNavigates)

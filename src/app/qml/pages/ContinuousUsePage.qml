@@ -127,6 +127,15 @@ Item {
                                 Item {
                                     Layout.fillWidth: true
                                     Layout.preferredWidth: 1
+                                    Layout.fillHeight: true
+                                    SummaryBox {
+                                        objectName: "SessionPill"
+                                        classes: "summarycell"
+                                        width: parent.width
+                                        anchors.bottom: parent.bottom
+                                        visible: page.viewModel.hasSessionUpcoming
+                                        UpcomingPillView { width: parent.width; viewModel: page.viewModel.sessionUpcoming }
+                                    }
                                 }
                             }
                         }
@@ -195,6 +204,11 @@ Item {
                                         minutes: page.viewModel.fullScreenMinutes
                                         onEdited: value => page.viewModel.fullScreenMinutes = value
                                     }
+                                    WarnMethodView {
+                                        objectName: "BreakWarning"
+                                        Layout.fillWidth: true
+                                        viewModel: page.viewModel.warn
+                                    }
                                 }
 
                                 StyledButton {
@@ -258,6 +272,37 @@ Item {
                                 Item {
                                     Layout.fillWidth: true
                                     Layout.preferredWidth: 1
+                                    Layout.fillHeight: true
+                                    SummaryBox {
+                                        objectName: "DailyPill"
+                                        classes: "summarycell"
+                                        width: parent.width
+                                        anchors.bottom: parent.bottom
+                                        visible: page.viewModel.hasDailyUpcoming
+                                        UpcomingPillView { width: parent.width; viewModel: page.viewModel.dailyUpcoming }
+                                    }
+                                }
+                            }
+                        }
+
+                        SectionCard {
+                            Layout.fillWidth: true
+                            title: "Daily limit"
+                            guidance: "Warn early and block at a hard cap."
+                            collapsible: false
+
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                spacing: 14
+                                WarnSectionView {
+                                    objectName: "DailyWarn"
+                                    Layout.fillWidth: true
+                                    viewModel: page.viewModel.dailyTarget.warn
+                                }
+                                RestrictSectionView {
+                                    objectName: "DailyRestrict"
+                                    Layout.fillWidth: true
+                                    viewModel: page.viewModel.dailyTarget.restrict
                                 }
                             }
                         }

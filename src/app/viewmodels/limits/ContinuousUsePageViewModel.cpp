@@ -1,5 +1,6 @@
 #include "ContinuousUsePageViewModel.h"
 
+#include "common/Saturating.h"
 #include "services/IAppSettingsService.h"
 #include "services/ISettingsLockService.h"
 #include "services/Messenger.h"
@@ -10,27 +11,18 @@
 #include "storage/JsonSetting.h"
 #include "locking/DailyTargetLimit.h"
 #include "viewmodels/LockBannerViewModel.h"
+#include "upcoming/UpcomingQuery.h"
 #include "viewmodels/RelayCommand.h"
+#include "viewmodels/rules/BypassOptionsViewModel.h"
+#include "viewmodels/rules/SnoozeOptionsViewModel.h"
 #include "viewmodels/usage/CurrentSessionViewModel.h"
 #include "viewmodels/usage/ScreenTimeTodayViewModel.h"
 
-#include <cmath>
 #include <exception>
-#include <limits>
 
 namespace qv {
 
 namespace {
-
-// The whole part of an edited number of minutes, as the records store it.
-int WholeMinutes(double minutes)
-{
-    const double whole = std::trunc(minutes);
-    if (!(whole >= std::numeric_limits<int>::min())) {
-        return std::numeric_limits<int>::min();
-    }
-    return whole > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(whole);
-}
 
 // A deep copy through the record's stored JSON.
 DailyUsageTargetConfig DailyCopy(const DailyUsageTargetConfig& config)
@@ -55,6 +47,8 @@ ContinuousUsePageViewModel::ContinuousUsePageViewModel(IAppSettingsService& sett
     , m_upcoming(upcoming)
     , m_limit(ContinuousUseLimit::None())
     , m_lockBanner(new LockBannerViewModel(lock, settings, messenger, this))
+    , m_sessionUpcoming(new UpcomingRowViewModel(this))
+    , m_dailyUpcoming(new UpcomingRowViewModel(this))
 {
     Load();
     messenger.Register<SettingsLockChangedMessage>(
@@ -120,12 +114,31 @@ void ContinuousUsePageViewModel::OnShown()
 {
     m_screenTime.Refresh();
     m_session.Refresh();
+    RefreshUpcoming();
 }
 
 void ContinuousUsePageViewModel::OnSecond()
 {
     m_screenTime.Refresh();
     m_session.OnSecond();
+    RefreshUpcoming();
+}
+
+void ContinuousUsePageViewModel::RefreshUpcoming()
+{
+    // A pill with nothing coming keeps its last content and is only hidden.
+    const std::optional<UpcomingEvent> session = m_upcoming.SessionLimit();
+    if (session) {
+        m_sessionUpcoming->Show(*session);
+    }
+    m_hasSessionUpcoming = session.has_value();
+    const std::optional<UpcomingEvent> daily = m_upcoming.DailyLimit();
+    if (daily) {
+        m_dailyUpcoming->Show(*daily);
+    }
+    m_hasDailyUpcoming = daily.has_value();
+    emit hasSessionUpcomingChanged();
+    emit hasDailyUpcomingChanged();
 }
 
 void ContinuousUsePageViewModel::Load()
@@ -137,9 +150,28 @@ void ContinuousUsePageViewModel::Load()
     setNudgeMinutes(m_working.Nudge.ThresholdMin);
     setFullScreenEnabled(m_working.FullScreen.Enabled);
     setFullScreenMinutes(m_working.FullScreen.ThresholdMin);
+    // The sections of the previous load go once the views have let go of them.
+    if (m_warn != nullptr) {
+        m_warn->deleteLater();
+    }
+    m_warn = new WarnSectionViewModel(m_working.FullScreen.Warning, QString(), m_settings, m_messenger,
+        [this] { Persist(); }, [this] { return std::optional<int>(Saturating::WholePart(m_fullScreenMinutes)); }, this);
+    m_warn->SetHasEnabledSwitch(false);
+    m_warn->SetHasStyleChoice(false);
+    m_warn->SetHasFirstWarnTime(false);
+    // A break stays at least as long as the away threshold, and repeats as late as its bounds allow.
+    m_warn->SetStayAtLeastAway(true);
+    m_warn->SetPinRepeatToMax(true);
+    m_warn->CapSnooze();
+    m_warn->bypass()->snooze()->setPerSession(true);
     m_savedSession = m_working;
-    m_daily = m_settings.DailyUsageTarget();
-    m_savedDaily = DailyCopy(m_daily);
+    if (m_dailyTarget != nullptr) {
+        m_dailyTarget->deleteLater();
+    }
+    m_dailyTarget = new DailyUsageTargetSectionViewModel(
+        m_settings.DailyUsageTarget(), m_settings, m_messenger, [this] { Persist(); }, this);
+    // Taken after the section was made, so that it holds the section's adjustment of a target that is off.
+    m_savedDaily = DailyCopy(m_dailyTarget->Config());
     RefreshLimits();
 }
 
@@ -153,23 +185,30 @@ void ContinuousUsePageViewModel::Reload()
         throw;
     }
     m_reloading = false;
+    emit warnChanged();
+    emit dailyTargetChanged();
     m_screenTime.Refresh();
 }
 
 void ContinuousUsePageViewModel::AutoSave(const QString& /*name*/)
 {
+    m_warn->RefitRepeat();
     Persist();
 }
 
 void ContinuousUsePageViewModel::Persist()
 {
+    // The sections' own fitting while a load makes them saves nothing.
+    if (!IsLoaded() || m_reloading) {
+        return;
+    }
     try {
         m_working.Nudge.Enabled = m_nudgeEnabled;
-        m_working.Nudge.ThresholdMin = WholeMinutes(m_nudgeMinutes);
+        m_working.Nudge.ThresholdMin = Saturating::WholePart(m_nudgeMinutes);
         m_working.FullScreen.Enabled = m_fullScreenEnabled;
-        m_working.FullScreen.ThresholdMin = WholeMinutes(m_fullScreenMinutes);
+        m_working.FullScreen.ThresholdMin = Saturating::WholePart(m_fullScreenMinutes);
         m_settings.SetContinuousUse(m_working);
-        m_settings.SetDailyUsageTarget(m_daily);
+        m_settings.SetDailyUsageTarget(m_dailyTarget->Config());
         m_settings.ApplyRuntime();
         SetStatus(QString());
         RaiseSaved();
@@ -182,7 +221,7 @@ void ContinuousUsePageViewModel::Persist()
         m_lock.Record(SettingsLockScopes::ContinuousUse(), m_savedSession, session);
         m_savedSession = session;
     }
-    const DailyUsageTargetConfig daily = DailyCopy(m_daily);
+    const DailyUsageTargetConfig daily = DailyCopy(m_dailyTarget->Config());
     if (JsonSetting::Write(daily) != JsonSetting::Write(m_savedDaily)) {
         m_lock.Record(SettingsLockScopes::DailyTarget(), m_savedDaily, daily);
         m_savedDaily = daily;
@@ -194,13 +233,13 @@ void ContinuousUsePageViewModel::RefreshLimits()
     const std::optional<ContinuousUseConfig> session
         = m_lock.LimitFor(SettingsLockScopes::ContinuousUse(), m_savedSession);
     m_limit = session ? ContinuousUseLimit::From(*session) : ContinuousUseLimit::None();
+    m_warn->ApplyLimit(m_limit.Warning);
     emit canToggleNudgeChanged();
     emit canToggleFullScreenChanged();
     emit nudgeBoundsChanged();
     emit fullScreenBoundsChanged();
     const std::optional<DailyUsageTargetConfig> daily = m_lock.LimitFor(SettingsLockScopes::DailyTarget(), m_savedDaily);
-    const DailyTargetLimit dailyLimit = daily ? DailyTargetLimit::From(*daily) : DailyTargetLimit::None();
-    static_cast<void>(dailyLimit);
+    m_dailyTarget->ApplyLimit(daily ? DailyTargetLimit::From(*daily) : DailyTargetLimit::None());
 }
 
 NumberBounds ContinuousUsePageViewModel::ThresholdBounds(const SessionAlertLimit& lane)

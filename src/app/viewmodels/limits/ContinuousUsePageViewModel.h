@@ -7,6 +7,9 @@
 #include "viewmodels/ICommand.h"
 #include "viewmodels/ILivePage.h"
 #include "viewmodels/NumberBounds.h"
+#include "viewmodels/limits/DailyUsageTargetSectionViewModel.h"
+#include "viewmodels/rules/UpcomingRowViewModel.h"
+#include "viewmodels/rules/WarnSectionViewModel.h"
 #include "viewmodels/usage/CurrentSessionViewModel.h"
 #include "viewmodels/usage/ScreenTimeTodayViewModel.h"
 
@@ -37,6 +40,12 @@ class ContinuousUsePageViewModel : public AutoSaveViewModel, public ILivePage {
     Q_PROPERTY(qv::LockBannerViewModel* lockBanner READ lockBanner CONSTANT)
     Q_PROPERTY(qv::CurrentSessionViewModel* session READ session CONSTANT)
     Q_PROPERTY(qv::ScreenTimeTodayViewModel* screenTime READ screenTime CONSTANT)
+    Q_PROPERTY(qv::UpcomingRowViewModel* sessionUpcoming READ sessionUpcoming CONSTANT)
+    Q_PROPERTY(bool hasSessionUpcoming READ hasSessionUpcoming NOTIFY hasSessionUpcomingChanged)
+    Q_PROPERTY(qv::UpcomingRowViewModel* dailyUpcoming READ dailyUpcoming CONSTANT)
+    Q_PROPERTY(bool hasDailyUpcoming READ hasDailyUpcoming NOTIFY hasDailyUpcomingChanged)
+    Q_PROPERTY(qv::WarnSectionViewModel* warn READ warn NOTIFY warnChanged)
+    Q_PROPERTY(qv::DailyUsageTargetSectionViewModel* dailyTarget READ dailyTarget NOTIFY dailyTargetChanged)
     Q_PROPERTY(bool nudgeEnabled READ nudgeEnabled WRITE setNudgeEnabled NOTIFY nudgeEnabledChanged)
     Q_PROPERTY(bool canToggleNudge READ canToggleNudge NOTIFY canToggleNudgeChanged)
     Q_PROPERTY(qv::NumberBounds nudgeBounds READ nudgeBounds NOTIFY nudgeBoundsChanged)
@@ -65,6 +74,14 @@ public:
     LockBannerViewModel* lockBanner() const { return m_lockBanner; }
     CurrentSessionViewModel* session() const { return &m_session; }
     ScreenTimeTodayViewModel* screenTime() const { return &m_screenTime; }
+    UpcomingRowViewModel* sessionUpcoming() const { return m_sessionUpcoming; }
+    bool hasSessionUpcoming() const { return m_hasSessionUpcoming; }
+    UpcomingRowViewModel* dailyUpcoming() const { return m_dailyUpcoming; }
+    bool hasDailyUpcoming() const { return m_hasDailyUpcoming; }
+    // The break's full-screen warning; a new object after every load.
+    WarnSectionViewModel* warn() const { return m_warn; }
+    // The daily limit; a new object after every load.
+    DailyUsageTargetSectionViewModel* dailyTarget() const { return m_dailyTarget; }
 
     bool nudgeEnabled() const { return m_nudgeEnabled; }
     void setNudgeEnabled(bool value);
@@ -84,7 +101,7 @@ public:
 
     // The record under edit, as the next save stores it (the lanes as of the last save).
     const ContinuousUseConfig& Working() const { return m_working; }
-    DailyUsageTargetConfig& Daily() { return m_daily; }
+    DailyUsageTargetConfig& Daily() { return m_dailyTarget->Config(); }
 
     void OnShown() override;
     void OnSecond() override;
@@ -95,6 +112,8 @@ public:
     void RefreshLimits();
     // Reads the stored records again, saving nothing.
     void Reload();
+    // Shows the next session-limit and daily-limit moments, or hides a pill with none.
+    void RefreshUpcoming();
 
 signals:
     void sectionChanged();
@@ -109,6 +128,10 @@ signals:
     void canToggleFullScreenChanged();
     void fullScreenBoundsChanged();
     void fullScreenMinutesChanged();
+    void hasSessionUpcomingChanged();
+    void hasDailyUpcomingChanged();
+    void warnChanged();
+    void dailyTargetChanged();
 
 protected:
     bool IsAutoSavePaused() const override { return m_reloading; }
@@ -127,7 +150,6 @@ private:
     UpcomingQuery& m_upcoming;
     ContinuousUseConfig m_working;
     ContinuousUseConfig m_savedSession;
-    DailyUsageTargetConfig m_daily;
     DailyUsageTargetConfig m_savedDaily;
     ContinuousUseLimit m_limit;
     bool m_reloading = false;
@@ -138,6 +160,12 @@ private:
     bool m_fullScreenEnabled = false;
     double m_fullScreenMinutes = 0;
     LockBannerViewModel* m_lockBanner;
+    UpcomingRowViewModel* m_sessionUpcoming;
+    UpcomingRowViewModel* m_dailyUpcoming;
+    bool m_hasSessionUpcoming = false;
+    bool m_hasDailyUpcoming = false;
+    WarnSectionViewModel* m_warn = nullptr;
+    DailyUsageTargetSectionViewModel* m_dailyTarget = nullptr;
     RelayCommand* m_editBlockScreenCommand = nullptr;
     RelayCommand* m_selectSectionCommand = nullptr;
 };
