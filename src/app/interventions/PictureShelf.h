@@ -7,10 +7,10 @@
 
 namespace qv {
 
-// Where the block screens' decoded pictures wait for QML: a picture put here gets a key, every
-// ShelfPicture whose source is "image://blockpicture/<key>" draws it, and the owner removes it when the
-// screen is gone, which releases the picture once no window holds a copy. Process-wide, since every
-// window of every engine reads it; safe from any thread.
+// Where the block screens' decoded pictures wait for QML: a picture put here gets a key, the image
+// provider hands it to every Image asking for "image://blockpicture/<key>", and the owner removes it
+// when the screen is gone, which releases the picture once no window holds a copy. Process-wide, since
+// the QML engine owns its image providers; safe from any thread.
 class PictureShelf {
 public:
     static constexpr const char* kProviderId = "blockpicture";

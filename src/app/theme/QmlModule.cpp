@@ -1,5 +1,8 @@
 #include "QmlModule.h"
 
+#include "interventions/BlockPictureProvider.h"
+#include "interventions/PictureShelf.h"
+
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -12,6 +15,9 @@ namespace qv {
 void QmlModule::Prepare(QQmlEngine& engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/"));
+    if (engine.imageProvider(QString::fromLatin1(PictureShelf::kProviderId)) == nullptr) {
+        engine.addImageProvider(QString::fromLatin1(PictureShelf::kProviderId), new BlockPictureProvider);
+    }
 }
 
 } // namespace qv
