@@ -139,7 +139,8 @@ void ReportToTray(const QString& what, QFuture<void> future, QObject* context, s
     watcher->setFuture(future);
 }
 
-// The setup pages: the block screen's look, its tools and pictures, and the general settings, whose pause and lock commands the tray runs too.
+// The setup pages: the block screen's look, its tools and pictures, the manual block, and the general
+// settings; the tray runs the manual block's, the pause's and the lock's commands too.
 void BuildSetupPages(ServiceContainer& c, ServiceContainer::Built& s)
 {
     s.SettingsPage = std::make_unique<SettingsPageViewModel>(*s.Settings, *s.Autostart, *s.Windows, *s.DataRelocation,
@@ -152,8 +153,21 @@ void BuildSetupPages(ServiceContainer& c, ServiceContainer::Built& s)
     s.RemindersPage = std::make_unique<RemindersPageViewModel>(*s.Focus, *s.ImagesPage);
     RemindersPageViewModel* reminders = s.RemindersPage.get();
     s.Pages.Add(NavigationPages::Page::Reminders, reminders, [reminders](const QString& key) { reminders->Show(key); });
+    s.ManualBlockPage
+        = std::make_unique<ManualBlockPageViewModel>(*s.Settings, *s.Windows, *s.ManualBlock, *s.Messages);
+    s.Pages.Add(NavigationPages::Page::ManualBlock, s.ManualBlockPage.get());
     SettingsPageViewModel* settingsPage = s.SettingsPage.get();
+    ManualBlockPageViewModel* manualBlockPage = s.ManualBlockPage.get();
     QObject* context = s.Messages.get();
+    c.Tray.ManualBlock = [manualBlockPage, context](std::function<void()> done) {
+        if (!manualBlockPage->blockNowCommand()->canExecute()) {
+            if (done) {
+                done();
+            }
+            return;
+        }
+        ReportToTray(QStringLiteral("tray manual block"), manualBlockPage->BlockNow(), context, std::move(done));
+    };
     c.Tray.Pause = [settingsPage, context](std::function<void()> done) {
         if (!settingsPage->pauseCommand()->canExecute()) {
             if (done) {
@@ -330,8 +344,6 @@ std::unique_ptr<ServiceContainer> CompositionRoot::Build(const CommandLineOption
         *s.Messages, s.Lock.get());
     s.Protection = std::make_unique<ProtectionStatus>(
         *s.Engine, *s.ContinuousUse, *s.DailyTarget, [manualBlock] { return manualBlock->IsShowing(); });
-    c->Tray.ManualBlock
-        = [manualBlock](std::function<void()> done) { manualBlock->ConfirmAndActivate(std::move(done)); };
     s.SupportPrompt = std::make_unique<SupportPromptService>(db, clock);
     s.DataRelocation = std::make_unique<DataRelocationService>(
         db, !scratch, DataRelocationService::Effects { .RequestShutdown = host.RequestShutdown });

@@ -64,6 +64,7 @@
 #include "viewmodels/rules/RulesPageViewModel.h"
 #include "viewmodels/setup/BlockScreenPageViewModel.h"
 #include "viewmodels/setup/ImagesPageViewModel.h"
+#include "viewmodels/setup/ManualBlockPageViewModel.h"
 #include "viewmodels/setup/RemindersPageViewModel.h"
 #include "viewmodels/setup/SettingsPageViewModel.h"
 
@@ -149,6 +150,7 @@ struct ServiceContainer::Built {
     std::unique_ptr<BlockScreenPageViewModel> BlockScreenPage;
     std::unique_ptr<ImagesPageViewModel> ImagesPage;
     std::unique_ptr<RemindersPageViewModel> RemindersPage;
+    std::unique_ptr<ManualBlockPageViewModel> ManualBlockPage;
 
     // The main window's state, kept for the run while windows come and go. Each page view model is
     // built above and added to Pages before the main window's view model is made; a page that the

@@ -50,6 +50,27 @@ std::optional<QKeyCombination> ManualBlockService::ParseGesture(const QString& t
     return QKeyCombination(sequence[0].keyboardModifiers() & kShortcutModifiers, sequence[0].key());
 }
 
+QString ManualBlockService::GestureText(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    return QKeySequence(QKeyCombination(modifiers & kShortcutModifiers, key)).toString(QKeySequence::PortableText);
+}
+
+bool ManualBlockService::IsModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void ManualBlockService::ReloadShortcut()
 {
     const std::optional<QKeyCombination> shortcut = ParseGesture(m_settings.ManualBlock().KeyboardShortcut);

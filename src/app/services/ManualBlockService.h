@@ -43,6 +43,12 @@ public:
     // The shortcut of a key-gesture text in the toolkit's portable form ("Ctrl+Shift+B"); none for a
     // blank text, a text the toolkit cannot read, or more than one key combination.
     static std::optional<QKeyCombination> ParseGesture(const QString& text);
+    // The key-gesture text that ParseGesture reads back: the held Ctrl, Alt, Shift and Meta keys, each
+    // followed by "+", then the key's name, in the toolkit's portable form ("Ctrl+Shift+B", "Alt+1", "F5").
+    static QString GestureText(Qt::Key key, Qt::KeyboardModifiers modifiers);
+    // Whether the key is a modifier on its own (Shift, Ctrl, Alt, AltGr, Meta, the Windows keys), which
+    // no shortcut is made of.
+    static bool IsModifierKey(int key);
 
 private:
     void Show();

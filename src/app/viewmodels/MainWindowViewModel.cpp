@@ -6,6 +6,7 @@
 #include "NavigationItems.h"
 #include "RelayCommand.h"
 #include "common/Boundary.h"
+#include "services/ManualBlockService.h"
 #include "services/Messenger.h"
 
 #include <QMetaMethod>
@@ -421,17 +422,8 @@ void MainWindowViewModel::setOnScreen(bool onScreen)
 void MainWindowViewModel::keyPressed(int key, int modifiers)
 {
     Boundary::run(UiThreadError(), [&] {
-        switch (key) {
-        case Qt::Key_Shift:
-        case Qt::Key_Control:
-        case Qt::Key_Alt:
-        case Qt::Key_AltGr:
-        case Qt::Key_Meta:
-        case Qt::Key_Super_L:
-        case Qt::Key_Super_R:
+        if (ManualBlockService::IsModifierKey(key)) {
             return; // a modifier alone is no shortcut
-        default:
-            break;
         }
         const auto held = Qt::KeyboardModifiers(modifiers)
             & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);

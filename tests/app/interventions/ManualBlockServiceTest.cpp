@@ -249,5 +249,39 @@ TEST_F(ManualBlockServiceTest, AnUnreadableStoredShortcutDisablesItSilently)
     EXPECT_TRUE(Windows.BlockAsked.empty());
 }
 
+TEST(ManualBlockGestureText, TheRecordedTextReadsBackAsTheSameKeyAndModifiers)
+{
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+    };
+    const Case cases[] = {
+        { Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+B" },
+        { Qt::Key_1, Qt::AltModifier, "Alt+1" },
+        { Qt::Key_F5, Qt::NoModifier, "F5" },
+        { Qt::Key_X, Qt::NoModifier, "X" },
+        { Qt::Key_Exclam, Qt::ShiftModifier, "Shift+!" },
+        { Qt::Key_Left, Qt::MetaModifier | Qt::ControlModifier, "Meta+Ctrl+Left" },
+        { Qt::Key_Backspace, Qt::NoModifier, "Backspace" },
+        // The keypad flag is no part of a shortcut.
+        { Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, "Ctrl++" },
+    };
+    for (const Case& c : cases) {
+        const QString text = ManualBlockService::GestureText(c.key, c.modifiers);
+        EXPECT_EQ(text, QString::fromLatin1(c.text));
+        const std::optional<QKeyCombination> read = ManualBlockService::ParseGesture(text);
+        ASSERT_TRUE(read.has_value()) << c.text;
+        EXPECT_EQ(read->key(), c.key) << c.text;
+        EXPECT_EQ(read->keyboardModifiers(), c.modifiers & ~Qt::KeypadModifier) << c.text;
+    }
+    for (const int key : { int(Qt::Key_Shift), int(Qt::Key_Control), int(Qt::Key_Alt), int(Qt::Key_AltGr),
+             int(Qt::Key_Meta), int(Qt::Key_Super_L), int(Qt::Key_Super_R) }) {
+        EXPECT_TRUE(ManualBlockService::IsModifierKey(key)) << key;
+    }
+    EXPECT_FALSE(ManualBlockService::IsModifierKey(Qt::Key_B));
+    EXPECT_FALSE(ManualBlockService::IsModifierKey(Qt::Key_Escape));
+}
+
 } // namespace
 } // namespace qv

@@ -11,7 +11,8 @@
 
 namespace qv::testing {
 
-// The real settings service, whose push into the running engines can be made to fail.
+// The real settings service, whose push into the running engines, and whose store of the manual-block
+// settings, can be made to fail.
 class FlakySettings final : public IAppSettingsService {
 public:
     explicit FlakySettings(IAppSettingsService& inner)
@@ -38,7 +39,13 @@ public:
     BlockScreenConfig BlockScreen() override { return m_inner.BlockScreen(); }
     void SetBlockScreen(const BlockScreenConfig& config) override { m_inner.SetBlockScreen(config); }
     qv::ManualBlockConfig ManualBlock() override { return m_inner.ManualBlock(); }
-    void SetManualBlock(const qv::ManualBlockConfig& config) override { m_inner.SetManualBlock(config); }
+    void SetManualBlock(const qv::ManualBlockConfig& config) override
+    {
+        if (FailManualBlock) {
+            throw std::runtime_error("database is read-only");
+        }
+        m_inner.SetManualBlock(config);
+    }
     ExclusionList Exclusions() override { return m_inner.Exclusions(); }
     void SetExclusions(const ExclusionList& exclusions) override { m_inner.SetExclusions(exclusions); }
     void SetLastPage(const QString& page) override { m_inner.SetLastPage(page); }
@@ -53,6 +60,8 @@ public:
     }
 
     bool Fail = false;
+    // Storing the manual-block settings throws.
+    bool FailManualBlock = false;
     int Applied = 0;
 
 private:

@@ -115,7 +115,7 @@ T.Button {
     B.ToolTip.visible: hovered && toolTipText !== ""
     B.ToolTip.text: toolTipText
     B.ToolTip.delay: 600
-    readonly property string toolTipText: has("trash") ? "Remove" : has("add") ? "Add" : ""
+    property string toolTipText: has("trash") ? "Remove" : has("add") ? "Add" : ""
 
     HoverHandler {
         cursorShape: root.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
