@@ -38,3 +38,13 @@ function(qv_add_test_folder dir name)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         PROPERTIES LABELS "${ARG_LABEL}")
 endfunction()
+
+# qv_link_as_program(<target>): links a program as quintavel is: the base of the user interface, the
+# platform layer and the core whole, their symbols exported, so that the user interface module it loads
+# on first use takes its calls into them from the program.
+function(qv_link_as_program target)
+    target_link_libraries(${target} PRIVATE qv_config quintavel_base)
+    target_link_options(${target} PRIVATE "LINKER:--whole-archive,$<TARGET_FILE:quintavel_base>,$<TARGET_FILE:quintavel_platform>,$<TARGET_FILE:quintavel_core>,--no-whole-archive")
+    set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
+    add_dependencies(${target} quintavel_ui quintavel_sound)
+endfunction()

@@ -4,7 +4,9 @@
 //
 // Figures (medians of the rounds): resident memory in the tray with the main window never shown, with
 // it shown, and 5 s after closing it; the start-to-tray time; and the database's quick check, which the
-// program's start includes. Run the release build: build/rel/bench/startup/startup_bench [rounds].
+// program's start includes. Run the release build: build/rel/bench/startup/startup_bench [rounds]
+// [--before <program>]; with --before, another build of the program (an earlier version, say) is measured
+// in the same rounds and shown beside it.
 
 #include "Desktop.h"
 #include "storage/AppDatabase.h"
@@ -173,12 +175,12 @@ Round BareQuick(Desktop& desktop)
     return round;
 }
 
-Round Program(Desktop& desktop)
+Round Program(Desktop& desktop, const QString& program)
 {
     Round round;
     QElapsedTimer timer;
     timer.start();
-    QProcess& process = desktop.Start({ QStringLiteral("--minimized") });
+    QProcess& process = desktop.StartHelper(program, { QStringLiteral("--minimized") });
     const qint64 pid = process.processId();
     if (PollUntil([&] { return desktop.TrayIcon(pid).has_value(); }, 30'000)) {
         round.StartMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
@@ -210,12 +212,27 @@ Round Program(Desktop& desktop)
     return round;
 }
 
+struct Figures {
+    std::vector<double> Start, Tray, Window, After;
+
+    void Add(const Round& round)
+    {
+        Start.push_back(round.StartMs);
+        Tray.push_back(round.TrayMiB);
+        Window.push_back(round.WindowMiB);
+        After.push_back(round.AfterCloseMiB);
+    }
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    const QStringList args = QCoreApplication::arguments();
+    const int rounds = args.size() > 1 && args.at(1).toInt() > 0 ? args.at(1).toInt() : 3;
+    const qsizetype beforeAt = args.indexOf(QStringLiteral("--before"));
+    const QString before = beforeAt > 0 && beforeAt + 1 < args.size() ? args.at(beforeAt + 1) : QString();
     Desktop desktop;
     if (!desktop.Failure().isEmpty()) {
         std::fprintf(stderr, "desktop: %s\n", qPrintable(desktop.Failure()));
@@ -227,38 +244,48 @@ int main(int argc, char* argv[])
     std::printf("database: %s, %.1f MiB, quick check %.1f ms\n", qPrintable(db),
         static_cast<double>(QFileInfo(db).size()) / (1024.0 * 1024.0), quickCheck);
 
-    std::vector<double> bareStart, bareTray, quickStart, quickWindow, start, tray, window, after;
+    std::vector<double> bareStart, bareTray, quickStart, quickWindow;
+    Figures program;
+    Figures earlier;
     for (int i = 0; i < rounds; ++i) {
         const Round b = BareTray(desktop);
         const Round q = BareQuick(desktop);
-        const Round p = Program(desktop);
+        const Round p = Program(desktop, QStringLiteral(QV_PROGRAM));
         std::printf("round %d: bare tray %.0f ms %.1f MiB | bare quick %.0f ms %.1f MiB | program %.0f ms, tray %.1f "
                     "MiB, window %.1f MiB, after close %.1f MiB\n",
             i + 1, b.StartMs, b.TrayMiB, q.StartMs, q.WindowMiB, p.StartMs, p.TrayMiB, p.WindowMiB, p.AfterCloseMiB);
         std::printf("  bare tray %s | bare quick %s\n  program %s\n", qPrintable(b.Detail), qPrintable(q.Detail),
             qPrintable(p.Detail));
+        if (!before.isEmpty()) {
+            const Round e = Program(desktop, before);
+            std::printf("  before: %.0f ms, tray %.1f MiB, window %.1f MiB, after close %.1f MiB\n  before %s\n",
+                e.StartMs, e.TrayMiB, e.WindowMiB, e.AfterCloseMiB, qPrintable(e.Detail));
+            earlier.Add(e);
+        }
         std::fflush(stdout);
         bareStart.push_back(b.StartMs);
         bareTray.push_back(b.TrayMiB);
         quickStart.push_back(q.StartMs);
         quickWindow.push_back(q.WindowMiB);
-        start.push_back(p.StartMs);
-        tray.push_back(p.TrayMiB);
-        window.push_back(p.WindowMiB);
-        after.push_back(p.AfterCloseMiB);
+        program.Add(p);
     }
     const double mBareStart = Median(bareStart), mBareTray = Median(bareTray), mQuick = Median(quickWindow);
-    const double mStart = Median(start), mTray = Median(tray), mWindow = Median(window), mAfter = Median(after);
+    const double mStart = Median(program.Start), mTray = Median(program.Tray), mWindow = Median(program.Window),
+                 mAfter = Median(program.After);
+    auto was = [&](const std::vector<double>& values, const char* unit) {
+        return before.isEmpty() ? QString() : QStringLiteral("(before: %1 %2)").arg(Median(values), 0, 'f', 1).arg(QLatin1String(unit));
+    };
     std::printf("\nmedians of %d rounds\n", rounds);
     std::printf("%-44s %10s %12s %8s %s\n", "figure", "program", "comparison", "ratio", "goal");
-    std::printf("%-44s %8.1f M %10.1f M %8.2f %s\n", "resident, tray, window never shown", mTray, mBareTray,
-        mTray / mBareTray, "<= 1.30 x bare tray");
-    std::printf("%-44s %8.1f M %10.1f M %8.2f %s\n", "resident, main window shown", mWindow, mQuick, mWindow / mQuick,
-        "<= 1.30 x bare Quick window");
-    std::printf("%-44s %8.1f M %10.1f M %8.2f %s\n", "resident, 5 s after closing the window", mAfter, mTray,
-        mAfter / mTray, "<= 1.10 x tray figure");
-    std::printf("%-44s %8.0f ms %9.0f ms %8.2f %s\n", "start to tray icon", mStart, 1.5 * mBareStart + quickCheck,
-        mStart / (1.5 * mBareStart + quickCheck), "<= 1.5 x bare tray start + quick check");
+    std::printf("%-44s %8.1f M %10.1f M %8.2f %s %s\n", "resident, tray, window never shown", mTray, mBareTray,
+        mTray / mBareTray, "<= 1.30 x bare tray", qPrintable(was(earlier.Tray, "M")));
+    std::printf("%-44s %8.1f M %10.1f M %8.2f %s %s\n", "resident, main window shown", mWindow, mQuick,
+        mWindow / mQuick, "<= 1.30 x bare Quick window", qPrintable(was(earlier.Window, "M")));
+    std::printf("%-44s %8.1f M %10.1f M %8.2f %s %s\n", "resident, 5 s after closing the window", mAfter, mTray,
+        mAfter / mTray, "<= 1.10 x tray figure", qPrintable(was(earlier.After, "M")));
+    std::printf("%-44s %8.0f ms %9.0f ms %8.2f %s %s\n", "start to tray icon", mStart, 1.5 * mBareStart + quickCheck,
+        mStart / (1.5 * mBareStart + quickCheck), "<= 1.5 x bare tray start + quick check",
+        qPrintable(was(earlier.Start, "ms")));
     std::printf("(bare tray start %.0f ms, bare Quick window start %.0f ms, quick check %.1f ms)\n", mBareStart,
         Median(quickStart), quickCheck);
     return 0;

@@ -14,6 +14,22 @@ using namespace qv::e2e;
 
 namespace {
 
+// Whether a library whose file name starts with the prefix is mapped into the process.
+bool Maps(qint64 pid, const QString& prefix)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray name = QByteArray("/") + prefix.toUtf8();
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        if (line.contains(name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // QProcess needs an application object.
 class E2eEnvironment : public ::testing::Environment {
 public:
@@ -173,6 +189,10 @@ TEST_F(ProgramE2eTest, AMinimisedStartShowsNoWindowUntilAskedAndClosingKeepsItIn
     ASSERT_TRUE(WaitForStart());
     ASSERT_TRUE(PollUntil([&] { return D().TrayIcon(program.processId()).has_value(); }, kStartMs));
     EXPECT_TRUE(D().VisibleWindows(program.processId(), QStringLiteral("^Quintavel$")).isEmpty());
+    // In the tray only, the windows' and the sounds' libraries are not loaded.
+    for (const char* library : { "libquintavel_ui.so", "libQt6Quick.so", "libQt6Qml.so", "libQt6Multimedia.so" }) {
+        EXPECT_FALSE(Maps(program.processId(), QString::fromLatin1(library))) << library;
+    }
 
     D().ChooseFromTrayMenu(program.processId(), 2); // "Open dashboard"
     QStringList windows;
@@ -182,6 +202,7 @@ TEST_F(ProgramE2eTest, AMinimisedStartShowsNoWindowUntilAskedAndClosingKeepsItIn
             return !windows.isEmpty();
         },
         20'000));
+    EXPECT_TRUE(Maps(program.processId(), QStringLiteral("libquintavel_ui.so")));
 
     const std::uint32_t first = windows.first().toUInt();
     EXPECT_TRUE(PollUntil([&] { return D().WindowSize(first) == QSize(1120, 780); }, 20'000));

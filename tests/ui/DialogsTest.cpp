@@ -1,4 +1,4 @@
-#include "hosting/DialogWindows.h"
+#include "windows/DialogWindows.h"
 #include "storage/AppDatabase.h"
 #include "storage/SettingKeys.h"
 #include "theme/QmlModule.h"

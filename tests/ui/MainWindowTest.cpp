@@ -1,4 +1,4 @@
-#include "hosting/MainWindowView.h"
+#include "windows/MainWindowView.h"
 #include "services/Messenger.h"
 #include "theme/QmlModule.h"
 #include "theme/Theme.h"

@@ -1,6 +1,6 @@
 #include "SavedIndicator.h"
 
-#include "QtOneShotTimer.h"
+#include "services/QtOneShotTimer.h"
 #include "SavedIndicatorHook.h"
 
 #include <QPointer>

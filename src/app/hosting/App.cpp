@@ -3,10 +3,8 @@
 #include "AuditRunner.h"
 #include "CompositionRoot.h"
 #include "LastResort.h"
-#include "MainWindowFactory.h"
-#include "QmlEngineHost.h"
 #include "ServiceContainerBuilt.h"
-#include "behaviours/SmoothWheelScroll.h"
+#include "UiLoader.h"
 #include "common/ExceptionText.h"
 #include "common/Log.h"
 #include "common/TimeProviderExtensions.h"
@@ -14,7 +12,6 @@
 #include "reporting/Format.h"
 #include "storage/AppDatabase.h"
 #include "storage/SettingKeys.h"
-#include "theme/QmlModule.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,7 +21,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSvgRenderer>
 #include <QSystemTrayIcon>
@@ -143,8 +139,7 @@ void App::Start()
         InjectSmokeFailures();
     }
 
-    // 10, 11.
-    SmoothWheelScroll::Install();
+    // 10, 11. The smooth wheel comes with the user interface module.
     SetupTray();
 
     // 13.
@@ -317,11 +312,7 @@ void App::ShowMainWindow()
         m_mainWindow->showNormal();
     }
     if (!m_mainWindow) {
-        if (!m_engine) {
-            m_engine = std::make_unique<QQmlEngine>();
-            QmlModule::Prepare(*m_engine);
-        }
-        QQuickWindow* window = CreateMainWindow(*m_engine, *m_services);
+        QQuickWindow* window = m_services->Ui().Module().CreateMainWindow(m_services->MainWindow());
         m_mainWindow = window;
         RestoreSize(*window);
         // QQuickCloseEvent is not public API, so the closing signal is connected by name.
@@ -374,12 +365,9 @@ void App::SaveSize(QQuickWindow& window)
 void App::ReleaseDashboardMemory()
 {
     QTimer::singleShot(kReleaseMemoryDelayMs, this, LastResort::UiJob([this] {
-        if (m_engine && !m_mainWindow) {
-            // Nothing is shown: the engine goes with everything it compiled and cached, and the next
-            // showing makes a new one.
-            m_engine.reset();
+        if (IUiModule* ui = m_services ? m_services->Ui().IfLoaded() : nullptr) {
+            ui->ReleaseMainWindowMemory(m_mainWindow != nullptr);
         }
-        QmlEngineHost::ReleaseMemory(m_engine.get());
     }));
 }
 
@@ -470,9 +458,11 @@ void App::Exit()
         m_tray->hide();
     }
     delete m_mainWindow.data();
-    m_engine.reset();
     if (!m_services) {
         return;
+    }
+    if (IUiModule* ui = m_services->Ui().IfLoaded()) {
+        ui->ReleaseMainWindowMemory(false);
     }
     // The database and the clock outlive the disposal for the scratch run's audit.
     m_services->Dispose();

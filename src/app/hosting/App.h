@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QString>
 #include <atomic>
 #include <functional>
@@ -12,8 +13,6 @@
 
 class QAction;
 class QMenu;
-class QQmlEngine;
-class QQuickWindow;
 class QSystemTrayIcon;
 class QTimer;
 
@@ -91,7 +90,6 @@ private:
     const CommandLineOptions m_options;
     const std::optional<DataMoveOutcome> m_dataMove;
     std::unique_ptr<ServiceContainer> m_services;
-    std::unique_ptr<QQmlEngine> m_engine; // made with the first main window, kept for the run
     QPointer<QQuickWindow> m_mainWindow;
     QSystemTrayIcon* m_tray = nullptr;
     std::unique_ptr<QMenu> m_menu;

@@ -1,13 +1,11 @@
 #include "CompositionRoot.h"
 
-#include "DialogWindows.h"
 #include "NoOpAutostart.h"
-#include "QmlEngineHost.h"
 #include "ServiceContainerBuilt.h"
 #include "SimulatedUser.h"
 #include "SimulationClock.h"
 #include "UiDispatcher.h"
-#include "behaviours/QtOneShotTimer.h"
+#include "services/QtOneShotTimer.h"
 #include "common/Boundary.h"
 #include "common/Log.h"
 #include "common/SystemClock.h"
@@ -32,8 +30,8 @@
 #include "services/ProtectionStatus.h"
 #include "services/RecipeService.h"
 #include "services/SettingsLockService.h"
-#include "services/ToastService.h"
-#include "services/WindowService.h"
+#include "services/ToastServiceProxy.h"
+#include "services/WindowServiceProxy.h"
 #include "storage/ActivityEventStore.h"
 #include "storage/AlertStore.h"
 #include "storage/AppDatabase.h"
@@ -293,11 +291,13 @@ std::unique_ptr<ServiceContainer> CompositionRoot::Build(const CommandLineOption
     s.NotificationSound = std::make_unique<LinuxNotificationSound>(*s.Wave);
     s.NarrationPlayer = std::make_unique<LinuxNarrationPlayer>(*s.Wave);
     s.Autostart = CreateAutostart(options, s.AutostartIsNoOp);
-    s.Qml = std::make_unique<QmlEngineHost>();
-    QmlEngineHost* qml = s.Qml.get();
-    s.Toasts = std::make_unique<ToastService>([qml]() -> QQmlEngine& { return qml->Engine(); }, *s.NotificationSound);
-    s.Windows = std::make_unique<DialogWindows>(db,
-        DialogWindows::Host { .Engine = [qml]() -> QQmlEngine& { return qml->Engine(); }, .Owner = host.MainWindow });
+    // The toasts, the dialogs and the prompt windows load the user interface module when first used.
+    s.Ui = std::make_unique<UiLoader>();
+    UiLoader* ui = s.Ui.get();
+    s.Toasts = std::make_unique<ToastServiceProxy>(
+        [ui, sound = s.NotificationSound.get()] { return ui->Module().CreateToasts(*sound); });
+    s.Windows = std::make_unique<WindowServiceProxy>(
+        [ui, &db, owner = host.MainWindow] { return ui->Module().CreateDialogs(db, owner); });
     s.Settings = std::make_unique<AppSettingsService>(
         db, *s.Tracker, *s.Engine, *s.ContinuousUse, *s.DailyTarget, *s.Alarms, *s.Quiet, *s.Messages);
     IWindowService* windows = s.Windows.get();
@@ -319,8 +319,9 @@ std::unique_ptr<ServiceContainer> CompositionRoot::Build(const CommandLineOption
     s.MemberUsage = std::make_unique<MemberUsageService>(*c->Guards, *c->Events, clock);
     s.Focus = std::make_unique<FocusContent>(db);
     s.Pictures = std::make_unique<BlockScreenPictures>();
-    s.Prompts = std::make_unique<WindowService>([qml]() -> QQmlEngine& { return qml->Engine(); }, *s.Dispatcher,
-        *s.Windows, [qml] { QmlEngineHost::ReleaseMemory(qml->IfMade()); });
+    s.Prompts = std::make_unique<WindowServiceProxy>([ui, dispatcher = s.Dispatcher.get(), windows] {
+        return ui->Module().CreatePrompts(*dispatcher, *windows);
+    });
     s.MakePrompt = [&s, &clock](const GuardPromptSetup& setup, const std::function<void(PromptAnswer)>& answered) {
         return std::make_shared<LimitPromptViewModel>(
             setup, *s.Focus, *s.Pictures, *s.Settings, *s.Bypass, clock, answered);

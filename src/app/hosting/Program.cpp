@@ -17,8 +17,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <malloc.h>
 #include <optional>
 
@@ -175,8 +173,6 @@ int Program::RunApplication(int argc, char** argv)
 
     LastResort::InstallTerminateHandler();
     KeepLargeBlocksOutOfArenas();
-    // Software rendering only, set before the application object exists.
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QuintavelApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quintavel"));
     QApplication::setQuitOnLastWindowClosed(false);

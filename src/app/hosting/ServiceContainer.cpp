@@ -71,7 +71,7 @@ void ServiceContainer::Dispose()
     s.Settings.reset();
     s.Windows.reset();
     s.Toasts.reset();
-    s.Qml.reset();
+    s.Ui.reset();
     s.Autostart.reset();
     s.NarrationPlayer.reset();
     s.NotificationSound.reset();
@@ -152,9 +152,9 @@ IWindowService& ServiceContainer::Windows() const
     }
     return *Services->Windows;
 }
-QmlEngineHost& ServiceContainer::Qml() const
+UiLoader& ServiceContainer::Ui() const
 {
-    return *Services->Qml;
+    return *Services->Ui;
 }
 IBlockScreenPictures& ServiceContainer::Pictures() const
 {

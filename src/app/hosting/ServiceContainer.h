@@ -23,7 +23,7 @@ class GuardStore;
 class IAppSettingsService;
 class IAutostart;
 class IBlockScreenPictures;
-class QmlEngineHost;
+class UiLoader;
 class IDataRelocationService;
 class IEmergencyBypassService;
 class IGuardActions;
@@ -102,7 +102,7 @@ public:
     IAutostart& Autostart() const;
     INotificationSound& NotificationSound() const;
     INarrationPlayer& NarrationPlayer() const;
-    QmlEngineHost& Qml() const;
+    UiLoader& Ui() const;
     IToastService& Toasts() const;
     // The window service: the prompt windows and, through them, the dialogs.
     IWindowService& Windows() const;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QmlEngineHost.h"
 #include "ServiceContainer.h"
+#include "UiLoader.h"
 #include "alarms/AlarmMonitor.h"
 #include "alerts/AlertLog.h"
 #include "common/IAutostart.h"
@@ -41,7 +41,6 @@
 #include "services/Messenger.h"
 #include "services/SettingsLockService.h"
 #include "services/SupportPromptService.h"
-#include "services/WindowService.h"
 #include "snooze/SnoozeCounter.h"
 #include "storage/FocusContent.h"
 #include "upcoming/UpcomingQuery.h"
@@ -88,7 +87,8 @@ struct ServiceContainer::Built {
     std::unique_ptr<INarrationPlayer> NarrationPlayer;
     std::unique_ptr<IAutostart> Autostart;
     bool AutostartIsNoOp = false;
-    std::unique_ptr<QmlEngineHost> Qml;
+    // The user interface module, loaded for the first window, toast or dialog.
+    std::unique_ptr<UiLoader> Ui;
     std::unique_ptr<IToastService> Toasts;
     // The dialogs; the prompt windows are opened by Prompts, which hands the dialogs here.
     std::unique_ptr<IWindowService> Windows;
@@ -99,7 +99,7 @@ struct ServiceContainer::Built {
     std::unique_ptr<IMemberUsageService> MemberUsage;
     std::unique_ptr<FocusContent> Focus;
     std::unique_ptr<IBlockScreenPictures> Pictures;
-    std::unique_ptr<WindowService> Prompts;
+    std::unique_ptr<IWindowService> Prompts;
     // Makes the view model of every full-screen prompt (alert pages and the manual block).
     GuardPromptFactory MakePrompt;
     std::unique_ptr<IGlobalShortcut> GlobalShortcut;

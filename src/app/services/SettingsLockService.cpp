@@ -1,6 +1,6 @@
 #include "services/SettingsLockService.h"
 
-#include "behaviours/IOneShotTimer.h"
+#include "services/IOneShotTimer.h"
 #include "common/IClock.h"
 #include "services/IAppSettingsService.h"
 #include "services/Messenger.h"

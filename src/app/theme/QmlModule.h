@@ -4,8 +4,9 @@ class QQmlEngine;
 
 namespace qv {
 
-// The "Quintavel" QML module that this static library carries: its C++ types come with the
-// library's static plugin, its QML files and assets sit in the resources under ":/Quintavel".
+// The "Quintavel" QML module that the user interface module carries: its C++ types (its own and the
+// view models) are registered when the module is loaded, its QML files and assets sit in the
+// resources under ":/Quintavel".
 class QmlModule {
 public:
     // Prepares an engine to resolve `import Quintavel`: adds the resource root to its import path.

@@ -1,9 +1,8 @@
 #include "linux/WavePlayer.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
+#include "common/Log.h"
+#include "linux/ModuleLibrary.h"
+
 #include <QtEndian>
 #include <cstring>
 
@@ -23,7 +22,10 @@ std::uint16_t le16(const char* p)
 
 } // namespace
 
-WavePlayer::WavePlayer() = default;
+WavePlayer::WavePlayer(QString modulePath)
+    : m_modulePath(std::move(modulePath))
+{
+}
 
 WavePlayer::~WavePlayer()
 {
@@ -37,7 +39,7 @@ std::optional<WavePlayer::Wave> WavePlayer::Parse(const QByteArray& image)
     if (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0) {
         return std::nullopt;
     }
-    std::optional<QAudioFormat> format;
+    std::optional<WaveFormat> format;
     qsizetype offset = 12;
     while (offset + 8 <= size) {
         const char* chunk = data + offset;
@@ -51,17 +53,15 @@ std::optional<WavePlayer::Wave> WavePlayer::Parse(const QByteArray& image)
             const int channels = le16(data + body + 2);
             const int rate = static_cast<int>(le32(data + body + 4));
             const int bits = le16(data + body + 14);
-            QAudioFormat parsed;
-            parsed.setChannelCount(channels);
-            parsed.setSampleRate(rate);
+            WaveFormat parsed { .Channels = channels, .SampleRate = rate };
             if (encoding == 1 && bits == 8) {
-                parsed.setSampleFormat(QAudioFormat::UInt8);
+                parsed.SampleFormat = WaveFormat::Sample::UInt8;
             } else if (encoding == 1 && bits == 16) {
-                parsed.setSampleFormat(QAudioFormat::Int16);
+                parsed.SampleFormat = WaveFormat::Sample::Int16;
             } else if (encoding == 1 && bits == 32) {
-                parsed.setSampleFormat(QAudioFormat::Int32);
+                parsed.SampleFormat = WaveFormat::Sample::Int32;
             } else if (encoding == 3 && bits == 32) {
-                parsed.setSampleFormat(QAudioFormat::Float);
+                parsed.SampleFormat = WaveFormat::Sample::Float;
             } else {
                 return std::nullopt;
             }
@@ -81,40 +81,40 @@ std::optional<WavePlayer::Wave> WavePlayer::Parse(const QByteArray& image)
     return std::nullopt;
 }
 
+IWaveOutput* WavePlayer::Output()
+{
+    if (!m_output && !m_loadTried) {
+        m_loadTried = true;
+        try {
+            const QString path
+                = m_modulePath.isEmpty() ? ModuleLibrary::PathOf(QStringLiteral("quintavel_sound")) : m_modulePath;
+            const auto entry = reinterpret_cast<WaveOutputEntry>(ModuleLibrary::Resolve(path, kWaveOutputEntry));
+            m_output.reset(entry());
+        } catch (...) {
+            Log::Error(QStringLiteral("sound output unavailable"), std::current_exception());
+        }
+    }
+    return m_output.get();
+}
+
 void WavePlayer::Play(const QByteArray& waveImage)
 {
     Stop();
-    std::optional<Wave> wave = Parse(waveImage);
+    const std::optional<Wave> wave = Parse(waveImage);
     if (!wave) {
         return;
     }
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || !device.isFormatSupported(wave->Format)) {
-        return;
+    if (IWaveOutput* output = Output()) {
+        m_started = output->Play(wave->Format, wave->Samples);
     }
-    auto buffer = std::make_unique<QBuffer>();
-    buffer->setData(wave->Samples);
-    if (!buffer->open(QIODevice::ReadOnly)) {
-        return;
-    }
-    auto sink = std::make_unique<QAudioSink>(device, wave->Format);
-    sink->start(buffer.get());
-    if (sink->error() != QAudio::NoError) {
-        sink->stop();
-        return;
-    }
-    m_buffer = std::move(buffer);
-    m_sink = std::move(sink);
 }
 
 void WavePlayer::Stop()
 {
-    if (m_sink) {
-        m_sink->stop();
-        m_sink.reset();
+    if (m_output) {
+        m_output->Stop();
     }
-    // Released only after the output stopped reading it.
-    m_buffer.reset();
+    m_started = false;
 }
 
 } // namespace qv

@@ -1,22 +1,23 @@
 #pragma once
 
-#include <QAudioFormat>
+#include "linux/IWaveOutput.h"
+
 #include <QByteArray>
+#include <QString>
 #include <memory>
 #include <optional>
-
-class QAudioSink;
-class QBuffer;
 
 namespace qv {
 
 // Plays wave-file images from memory on the default audio output, one at a time: starting a sound
 // stops the one that plays, so the chime and a narration cut each other short. The composition root
-// makes one for the process and hands it to every sound player. Fails soft: no audio output, a
-// format the output cannot play or an image that is no wave file play nothing. Lives on the UI thread.
+// makes one for the process and hands it to every sound player. Fails soft: no sound module, no audio
+// output, a format the output cannot play or an image that is no wave file play nothing. The output
+// comes from the sound module, loaded at the first sound. Lives on the UI thread.
 class WavePlayer {
 public:
-    WavePlayer();
+    // modulePath: the sound module's file; empty for the one beside the executable.
+    explicit WavePlayer(QString modulePath = QString());
     ~WavePlayer();
 
     WavePlayer(const WavePlayer&) = delete;
@@ -28,10 +29,10 @@ public:
     // Stops what plays; nothing playing is no error.
     void Stop();
     // Whether a sound was started and not stopped since (it may have ended on its own).
-    bool IsStarted() const { return m_sink != nullptr; }
+    bool IsStarted() const { return m_started; }
 
     struct Wave {
-        QAudioFormat Format;
+        WaveFormat Format;
         QByteArray Samples;
     };
     // The format and the sample bytes of a RIFF/WAVE image with PCM (8, 16 or 32 bits) or 32-bit float
@@ -39,8 +40,13 @@ public:
     static std::optional<Wave> Parse(const QByteArray& image);
 
 private:
-    std::unique_ptr<QBuffer> m_buffer;
-    std::unique_ptr<QAudioSink> m_sink;
+    // The output, loaded on first use; null when the module could not be loaded (tried once).
+    IWaveOutput* Output();
+
+    QString m_modulePath;
+    std::unique_ptr<IWaveOutput> m_output;
+    bool m_loadTried = false;
+    bool m_started = false;
 };
 
 } // namespace qv

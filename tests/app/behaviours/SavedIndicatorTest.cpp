@@ -1,7 +1,7 @@
 #include "behaviours/SavedIndicator.h"
 
 #include "QmlFixture.h"
-#include "behaviours/IOneShotTimer.h"
+#include "services/IOneShotTimer.h"
 #include "viewmodels/ViewModelBase.h"
 
 #include <QPointer>

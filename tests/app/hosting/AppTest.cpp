@@ -3,7 +3,7 @@
 #include "HostingFixture.h"
 #include "guard/GuardEngine.h"
 #include "hosting/ServiceContainer.h"
-#include "interventions/ToastWindow.h"
+#include "windows/ToastWindow.h"
 #include "services/IAppSettingsService.h"
 #include "services/ISettingsLockService.h"
 #include "services/LiveClock.h"

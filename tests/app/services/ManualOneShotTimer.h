@@ -1,6 +1,6 @@
 #pragma once
 
-#include "behaviours/IOneShotTimer.h"
+#include "services/IOneShotTimer.h"
 #include "common/IClock.h"
 
 #include <QDateTime>

@@ -39,9 +39,7 @@ TEST_F(WavePlayerTest, ReadsTheChimeImage)
 {
     const std::optional<WavePlayer::Wave> wave = WavePlayer::Parse(SoftChime::CreateWave());
     ASSERT_TRUE(wave.has_value());
-    EXPECT_EQ(wave->Format.sampleRate(), 44100);
-    EXPECT_EQ(wave->Format.channelCount(), 1);
-    EXPECT_EQ(wave->Format.sampleFormat(), QAudioFormat::Int16);
+    EXPECT_EQ(wave->Format, (WaveFormat { .Channels = 1, .SampleRate = 44100, .SampleFormat = WaveFormat::Sample::Int16 }));
     EXPECT_EQ(wave->Samples.size(), qsizetype { SoftChime::SampleCount } * 2);
 }
 
@@ -58,7 +56,7 @@ TEST_F(WavePlayerTest, RejectsWhatIsNoPlayableWaveImage)
 
 TEST_F(WavePlayerTest, FailsSoftWithoutAnAudioOutput)
 {
-    WavePlayer player;
+    WavePlayer player(QStringLiteral(QV_SOUND_MODULE));
     LinuxNotificationSound chime(player);
     LinuxNarrationPlayer narration(player);
     narration.Silence(); // nothing playing: no error
@@ -71,6 +69,18 @@ TEST_F(WavePlayerTest, FailsSoftWithoutAnAudioOutput)
         EXPECT_FALSE(player.IsStarted());
     }
     narration.Silence();
+    EXPECT_FALSE(player.IsStarted());
+}
+
+TEST_F(WavePlayerTest, PlaysNothingWithoutTheSoundModule)
+{
+    WavePlayer player(QStringLiteral("/nonexistent/libquintavel_sound.so"));
+    LinuxNotificationSound chime(player);
+    for (int i = 0; i < 2; ++i) { // the module is looked for once; later sounds stay silent too
+        chime.Play();
+        EXPECT_FALSE(player.IsStarted());
+    }
+    player.Stop();
     EXPECT_FALSE(player.IsStarted());
 }
 

@@ -44,17 +44,6 @@ void HourHeatmap::setColor(const QString& color)
     emit colorChanged();
 }
 
-QColor HourHeatmap::Shade(const QString& color, int level)
-{
-    QColor shade = QColor::fromString(color);
-    if (!shade.isValid()) {
-        shade = QColor::fromRgba(ChartRender::FallbackColor);
-    }
-    const int held = std::clamp(level, 0, 5);
-    shade.setAlpha(static_cast<int>(std::lround(kStrengths[held] * 255)));
-    return shade;
-}
-
 int HourHeatmap::Step(int seconds, int largest)
 {
     if (seconds <= 0) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GuardWindow.h"
-#include "IScaleContentToMonitor.h"
+#include "interventions/IScaleContentToMonitor.h"
 
 #include <QPointer>
 #include <QUrl>

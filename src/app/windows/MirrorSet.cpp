@@ -1,7 +1,7 @@
 #include "MirrorSet.h"
 
 #include "GuardWindow.h"
-#include "ScreenLayout.h"
+#include "interventions/ScreenLayout.h"
 
 #include <algorithm>
 #include <utility>

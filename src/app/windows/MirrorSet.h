@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MonitorInfo.h"
+#include "interventions/MonitorInfo.h"
 
 #include <QList>
 #include <QPointer>

@@ -2,8 +2,8 @@
 
 #include "common/Log.h"
 #include "hosting/LastResort.h"
-#include "interventions/GuardPromptWindow.h"
-#include "interventions/MirrorSet.h"
+#include "windows/GuardPromptWindow.h"
+#include "windows/MirrorSet.h"
 #include "interventions/ScreenLayout.h"
 #include "viewmodels/FocusPanelViewModel.h"
 #include "viewmodels/GuardPromptViewModel.h"

@@ -1,6 +1,6 @@
 #include "ShelfPicture.h"
 
-#include "PictureShelf.h"
+#include "interventions/PictureShelf.h"
 
 #include <QQuickWindow>
 #include <QSGImageNode>

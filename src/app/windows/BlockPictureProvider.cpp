@@ -1,6 +1,6 @@
 #include "BlockPictureProvider.h"
 
-#include "PictureShelf.h"
+#include "interventions/PictureShelf.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "ToastService.h"
 
 #include "interaction/INotificationSound.h"
-#include "interventions/ToastWindow.h"
+#include "windows/ToastWindow.h"
 #include "viewmodels/ToastViewModel.h"
 
 #include <utility>

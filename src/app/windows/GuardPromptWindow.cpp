@@ -1,6 +1,6 @@
 #include "GuardPromptWindow.h"
 
-#include "ScreenLayout.h"
+#include "interventions/ScreenLayout.h"
 #include "linux/X11WindowHints.h"
 #include "viewmodels/FocusPanelViewModel.h"
 #include "viewmodels/GuardPromptViewModel.h"

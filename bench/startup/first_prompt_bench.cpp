@@ -1,0 +1,125 @@
+// The first full-screen prompt of a run as the program meets it: in a process linked as the program is
+// (Qt Quick and QML only come with the user interface module), the time from the decision to block (a
+// manual block started) until the prompt and its mirrors are mapped on every monitor, and how much of
+// it is the loading of the user interface module with its libraries and QML types.
+//
+// It starts its own private desktop (three monitors of different sizes on Xorg with the dummy driver),
+// measures each round in a fresh copy of itself, since only a run's first prompt loads the module, and
+// prints each round and the medians. Run the release build: build/rel/src/first_prompt_bench [rounds].
+
+#include "Desktop.h"
+#include "hosting/CompositionRoot.h"
+#include "hosting/Program.h"
+#include "hosting/ServiceContainerBuilt.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr const char* kOnDesktop = "QV_FIRST_PROMPT_BENCH_ON_DESKTOP";
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// One round, in the copy on the desktop: prints "load <ms> built <ms> mapped <ms>", all from the decision.
+int Measure()
+{
+    using namespace qv;
+    const auto monitors = QGuiApplication::screens().size();
+    std::unique_ptr<ServiceContainer> services
+        = CompositionRoot::Build(CommandLineOptions::Parse({ QStringLiteral("--simulate") }),
+            CompositionRoot::Host { .RequestShutdown = [] {}, .MainWindow = [] { return nullptr; } });
+    ServiceContainer::Built& s = *services->Services;
+
+    QElapsedTimer clock;
+    clock.start();
+    s.Ui->Module();
+    const double load = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    s.ManualBlock->Activate();
+    const double built = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    auto mapped = [&] {
+        qsizetype exposed = 0;
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            exposed += window->isVisible() && window->isExposed() ? 1 : 0;
+        }
+        return exposed >= monitors;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (!mapped() && waited.elapsed() < 20'000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    const double shown = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    if (!mapped()) {
+        std::fprintf(stderr, "the prompt was not mapped on %lld monitors\n", static_cast<long long>(monitors));
+        return 1;
+    }
+    std::printf("load %.1f built %.1f mapped %.1f\n", load, built, shown);
+    std::fflush(stdout);
+    services->Dispose();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet(kOnDesktop)) {
+        // As the program allocates.
+        qv::Program::KeepLargeBlocksOutOfArenas();
+        QApplication app(argc, argv);
+        return Measure();
+    }
+    QCoreApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    qv::e2e::Desktop desktop(qv::e2e::Monitors::Three);
+    if (!desktop.Failure().isEmpty()) {
+        std::fprintf(stderr, "no desktop: %s\n", qPrintable(desktop.Failure()));
+        return 1;
+    }
+    QProcessEnvironment environment = desktop.Environment();
+    environment.insert(QString::fromLatin1(kOnDesktop), QStringLiteral("1"));
+    std::vector<double> loads;
+    std::vector<double> builds;
+    std::vector<double> maps;
+    for (int round = 0; round < rounds; ++round) {
+        QProcess measured;
+        measured.setProcessEnvironment(environment);
+        measured.setProcessChannelMode(QProcess::SeparateChannels);
+        measured.start(QCoreApplication::applicationFilePath(), {});
+        if (!measured.waitForFinished(60'000) || measured.exitStatus() != QProcess::NormalExit
+            || measured.exitCode() != 0) {
+            std::fprintf(stderr, "round %d did not finish: %s\n", round + 1,
+                measured.readAllStandardError().right(2000).constData());
+            return 1;
+        }
+        double load = 0;
+        double built = 0;
+        double mapped = 0;
+        const QByteArray out = measured.readAllStandardOutput();
+        const qsizetype at = out.lastIndexOf("load ");
+        if (at < 0 || std::sscanf(out.constData() + at, "load %lf built %lf mapped %lf", &load, &built, &mapped) != 3) {
+            std::fprintf(stderr, "round %d printed no figures\n", round + 1);
+            return 1;
+        }
+        std::printf("round %d: module loaded %.1f ms, prompt built %.1f ms, mapped on every monitor %.1f ms\n",
+            round + 1, load, built, mapped);
+        loads.push_back(load);
+        builds.push_back(built);
+        maps.push_back(mapped);
+    }
+    std::printf("\nmedians of %d rounds, from the decision: user interface module loaded %.1f ms, prompt and "
+                "mirrors built %.1f ms, mapped on every monitor %.1f ms (goal < 300 ms)\n",
+        rounds, Median(loads), Median(builds), Median(maps));
+    return 0;
+}
