@@ -1,7 +1,8 @@
-// Pictures the program's own pages for the guided tour: starts the real program offscreen on a private
-// data folder, fills it with a month of made-up use, rules, limits, an alarm and past alerts, and saves
-// the main window on each page the tour shows, a full-screen warning, a block screen and a toast into
-// the guide's asset folder (or the folder given as the first argument).
+// Pictures the program's own pages for the guided tour: fills a private data folder with a month of
+// made-up use, rules, time limits, alarms, past alerts, a picture folder, to-dos, goals, quotes and
+// settings, then starts the real program offscreen on it (so every page reads the data as it loads), and
+// saves the main window on each page the tour shows, a full-screen warning, a block screen and a toast
+// into the guide's asset folder (or the folder given as the first argument).
 //
 // The main window is pictured at 1118 × 801 at a scale of 1.75, so each picture is 1956 × 1401 pixels:
 // the size the tour's camera rectangles are measured on. Run it from an optimised build:
@@ -15,9 +16,13 @@
 #include "hosting/ServiceContainerBuilt.h"
 #include "storage/ActivityEventStore.h"
 #include "storage/AlertStore.h"
+#include "storage/AppDatabase.h"
 #include "storage/AppFolders.h"
 #include "storage/FocusContent.h"
 #include "storage/GuardStore.h"
+#include "storage/JsonSetting.h"
+#include "storage/ManualBlockConfig.h"
+#include "storage/SettingKeys.h"
 #include "theme/Theme.h"
 #include "viewmodels/GuardPromptSetup.h"
 #include "viewmodels/MainWindowViewModel.h"
@@ -64,7 +69,7 @@ bool Save(QImage picture, const QDir& out, const QString& name, bool exactSize)
 }
 
 // A month of use: work apps in the day, sites and games in the evening, the same for every run.
-void AddUse(ServiceContainer& c)
+void AddUse(ActivityEventStore& events)
 {
     struct Pick {
         const char* app;
@@ -92,8 +97,8 @@ void AddUse(ServiceContainer& c)
                 .DurationSec = seconds,
                 .App = QString::fromLatin1(pick.app),
                 .Title = QString::fromLatin1(pick.title) };
-            const std::int64_t id = c.Events->Open(event);
-            c.Events->Close(id, seconds);
+            const std::int64_t id = events.Open(event);
+            events.Close(id, seconds);
             const QTime next = at.addSecs(seconds + 60 + static_cast<int>(random.bounded(evening ? 900 : 2400)));
             if (next < at) {
                 break; // past midnight
@@ -103,7 +108,8 @@ void AddUse(ServiceContainer& c)
     }
 }
 
-void AddRules(ServiceContainer& c)
+// Three rules; the starter rule "Social media" is filled in and switched on rather than doubled.
+void AddRules(GuardStore& guards)
 {
     struct Rule {
         const char* name;
@@ -113,9 +119,17 @@ void AddRules(ServiceContainer& c)
     };
     const Rule rules[] = { { "Social media", { "instagram.com", "reddit.com", "x.com" }, 20, 30 },
         { "Videos", { "youtube.com", "twitch.tv" }, 45, 60 }, { "Games", {}, 60, 90 } };
+    const QList<GuardGroup> stored = guards.GetGroups();
     for (const Rule& r : rules) {
         GuardGroup rule;
         rule.Name = QString::fromLatin1(r.name);
+        for (const GuardGroup& existing : stored) {
+            if (existing.Name == rule.Name) {
+                rule = existing;
+            }
+        }
+        rule.Enabled = true;
+        rule.Members.clear();
         for (const char* site : r.sites) {
             rule.Members.append(GuardMember { .MatchType = MatchType::Website, .Pattern = QString::fromLatin1(site) });
         }
@@ -126,9 +140,14 @@ void AddRules(ServiceContainer& c)
         rule.Config.SetWarnAfterMin(r.warnMin);
         rule.Config.RestrictEnabled = true;
         rule.Config.RestrictAfterMinutes = r.blockMin;
-        c.Guards->SaveGroup(rule);
+        guards.SaveGroup(rule);
     }
-    IAppSettingsService& settings = c.Settings();
+}
+
+// Two alarms, both time limits, a picture folder for the block screen, the manual block and the general
+// settings.
+void AddSettings(AppDatabase& db, const QString& pictureFolder)
+{
     AlarmConfig bedtime;
     bedtime.Time = QTime(22, 30);
     bedtime.Message = QStringLiteral("Time for bed");
@@ -136,26 +155,50 @@ void AddRules(ServiceContainer& c)
     bedtime.Days
         = { DayOfWeek::Sunday, DayOfWeek::Monday, DayOfWeek::Tuesday, DayOfWeek::Wednesday, DayOfWeek::Thursday };
     bedtime.SetIsRestrict(true);
+    AlarmConfig lunch;
+    lunch.Time = QTime(12, 30);
+    lunch.EndTime = QTime(13, 15);
+    lunch.Message = QStringLiteral("Lunch away from the screen");
+    lunch.Repeat = true;
+    lunch.Days
+        = { DayOfWeek::Monday, DayOfWeek::Tuesday, DayOfWeek::Wednesday, DayOfWeek::Thursday, DayOfWeek::Friday };
+    lunch.SetIsRestrict(false);
     AlarmList alarms;
-    alarms.Alarms = { bedtime };
-    settings.SetAlarms(alarms);
-    DailyUsageTargetConfig daily = settings.DailyUsageTarget();
+    alarms.Alarms = { bedtime, lunch };
+    db.SetSetting(SettingKeys::Alarms, JsonSetting::Write(alarms));
+
+    DailyUsageTargetConfig daily = DailyUsageTargetConfig::FromJson(db.GetSetting(SettingKeys::DailyUsageTarget));
     daily.Enabled = true;
-    settings.SetDailyUsageTarget(daily);
-    ContinuousUseConfig session = settings.ContinuousUse();
+    db.SetSetting(SettingKeys::DailyUsageTarget, daily.ToJson());
+    ContinuousUseConfig session
+        = JsonSetting::Read<ContinuousUseConfig>(db.GetSetting(SettingKeys::ContinuousUseConfig));
     session.Nudge.Enabled = true;
     session.FullScreen.Enabled = true;
-    settings.SetContinuousUse(session);
-    settings.ApplyRuntime();
-    c.Engine().Load(false);
+    db.SetSetting(SettingKeys::ContinuousUseConfig, JsonSetting::Write(session));
+
+    BlockScreenConfig look;
+    look.UseBuiltInImages = false;
+    look.ImageFolder = pictureFolder;
+    look.ImageFolders = { pictureFolder };
+    db.SetSetting(SettingKeys::BlockScreenConfig, JsonSetting::Write(look));
+
+    ManualBlockConfig manual;
+    manual.BlockMinutes = 25;
+    manual.SentenceEnabled = true;
+    manual.KeyboardShortcut = QStringLiteral("Ctrl+Shift+B");
+    db.SetSetting(SettingKeys::ManualBlockConfig, JsonSetting::Write(manual));
+
+    db.SetSetting(SettingKeys::EmergencyBypass, QStringLiteral("1"));
+    db.SetSetting(SettingKeys::EmergencyBypassMax, QStringLiteral("2"));
+    db.SetSetting(SettingKeys::PauseLengthMin, QStringLiteral("15"));
 }
 
-void AddAlerts(ServiceContainer& c)
+void AddAlerts(AlertStore& alerts)
 {
     const QDate today = QDate::currentDate();
     const auto add = [&](int back, QTime at, AlertKind kind, const char* source, const char* message) {
         const QDate day = today.addDays(-back);
-        c.Alerts->Add({ QDateTime(day, at), day, kind, QString::fromLatin1(source), QString::fromLatin1(message) });
+        alerts.Add({ QDateTime(day, at), day, kind, QString::fromLatin1(source), QString::fromLatin1(message) });
     };
     add(0, QTime::currentTime().addSecs(-1800), AlertKind::Warning, "Social media",
         "10 minutes left of Social media today.");
@@ -167,13 +210,44 @@ void AddAlerts(ServiceContainer& c)
 }
 
 // What the block screen shows beside its picture.
-void AddFocusLists(ServiceContainer& c)
+void AddFocusLists(FocusContent& focus)
 {
-    FocusContent& focus = *c.Services->Focus;
     focus.SaveReminders({ QStringLiteral("Finish the book before the holidays"),
         QStringLiteral("Be outside for an hour every day"), QStringLiteral("Sleep before midnight") });
     focus.SaveTodos({ TodoItem { .Text = QStringLiteral("Call grandma") },
         TodoItem { .Text = QStringLiteral("Go for a run") }, TodoItem { .Text = QStringLiteral("Water the plants") } });
+    focus.SaveQuotes({ QStringLiteral("The best time to plant a tree was twenty years ago. The second best is now."),
+        QStringLiteral("You will never find time for anything. You must make it."),
+        QStringLiteral("What you do every day matters more than what you do once in a while.") });
+}
+
+// A folder of a few of the built-in outdoor pictures, as a user's own picture folder.
+QString MakePictureFolder(const QString& under)
+{
+    const QString folder = QDir(under).filePath(QStringLiteral("Pictures/Outdoors"));
+    QDir().mkpath(folder);
+    const QDir outdoors(QStringLiteral(QV_OUTDOOR_ASSETS));
+    const QStringList files = outdoors.entryList({ QStringLiteral("*.webp") }, QDir::Files, QDir::Name);
+    for (const QString& file : files.mid(0, 6)) {
+        QFile::copy(outdoors.filePath(file), QDir(folder).filePath(file));
+    }
+    return folder;
+}
+
+// Writes every piece of demo data into the database the program is about to open.
+void AddDemoData(const QString& pictureFolder)
+{
+    AppDatabase db;
+    db.Initialize();
+    ActivityEventStore events(db);
+    GuardStore guards(db);
+    AlertStore alerts(db);
+    FocusContent focus(db);
+    AddUse(events);
+    AddRules(guards);
+    AddSettings(db, pictureFolder);
+    AddAlerts(alerts);
+    AddFocusLists(focus);
 }
 
 QQuickWindow* NewestWindowOtherThan(QQuickWindow* main)
@@ -261,7 +335,7 @@ int main(int argc, char** argv)
     }
     // Everything the program keeps goes into a private folder that goes with the run.
     QTemporaryDir root;
-    for (const char* folder : { "program", "roaming", "temp", "config", "runtime" }) {
+    for (const char* folder : { "program", "roaming", "temp", "config", "runtime", "home" }) {
         QDir(root.path()).mkpath(QString::fromLatin1(folder));
     }
     const auto path = [&](const char* folder) { return QDir(root.path()).filePath(QString::fromLatin1(folder)); };
@@ -270,15 +344,13 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", path("config").toUtf8());
     qputenv("XDG_RUNTIME_DIR", path("runtime").toUtf8());
 
+    AddDemoData(MakePictureFolder(path("home")));
+
     CommandLineOptions options;
     options.Minimized = true;
     App app(options);
     app.Start();
     ServiceContainer& c = app.Services();
-    AddUse(c);
-    AddRules(c);
-    AddAlerts(c);
-    AddFocusLists(c);
     Theme::instance()->setRequestedVariant(Theme::Dark);
 
     app.ShowMainWindow();
@@ -291,7 +363,7 @@ int main(int argc, char** argv)
         const char* file;
     } pages[] = { { "usage", "usage.jpg" }, { "history", "history.jpg" }, { "continuous", "continuous.jpg" },
         { "recipes", "recipes.jpg" }, { "rules", "rules.jpg" }, { "alarms", "alarms.jpg" },
-        { "manualblock", "manualblock.jpg" }, { "images", "images.jpg" }, { "goals", "goals.jpg" },
+        { "manualblock", "manualblock.jpg" }, { "goals", "goals.jpg" }, { "images", "images.jpg" },
         { "exclusions", "exclusions.jpg" }, { "settings", "settings.jpg" } };
     int failed = 0;
     QImage rulesPage;
