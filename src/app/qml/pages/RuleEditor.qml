@@ -144,13 +144,16 @@ Item {
                         Layout.alignment: Qt.AlignVCenter
                         visible: page.viewModel !== null && !page.viewModel.canToggleEnabled
                     }
-                    ToggleSwitch {
+                    OnOffSwitch {
                         objectName: "EnabledSwitch"
                         Layout.alignment: Qt.AlignVCenter
                         Layout.leftMargin: 10
                         enabled: page.viewModel !== null && page.viewModel.canToggleEnabled
-                        on: page.viewModel !== null && page.viewModel.enabled
-                        onFlipped: value => page.viewModel.enabled = value
+                        checked: page.viewModel !== null && page.viewModel.enabled
+                        onToggled: {
+                            page.viewModel.enabled = checked
+                            checked = Qt.binding(() => page.viewModel !== null && page.viewModel.enabled)
+                        }
                     }
                 }
             }

@@ -276,12 +276,15 @@ Item {
                 Layout.leftMargin: 16
                 spacing: 8
                 LockBadge { visible: !rowCard.row.canToggleEnabled }
-                ToggleSwitch {
+                OnOffSwitch {
                     id: enabledSwitch
                     objectName: "EnabledSwitch"
                     enabled: rowCard.row.canToggleEnabled
-                    on: rowCard.row.enabled
-                    onFlipped: value => rowCard.row.enabled = value
+                    checked: rowCard.row.enabled
+                    onToggled: {
+                        rowCard.row.enabled = checked
+                        checked = Qt.binding(() => rowCard.row.enabled)
+                    }
                 }
             }
             Rectangle {
