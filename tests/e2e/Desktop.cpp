@@ -1,13 +1,14 @@
 #include "Desktop.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <string>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -302,6 +303,46 @@ QStringList Desktop::VisibleWindows(qint64 pid, const QString& namePattern) cons
     const QString out = Xdotool({ QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
         QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"), namePattern });
     return out.isEmpty() ? QStringList() : out.split(u'\n');
+}
+
+std::optional<QString> Desktop::WaitForMainWindow(const QProcess& program, int deadlineMs)
+{
+    const bool started
+        = PollUntil([&] { return !LogEntries().filter(QRegularExpression(QStringLiteral("^INFO started"))).isEmpty(); },
+            deadlineMs);
+    QStringList windows;
+    if (!started
+        || !PollUntil(
+            [&] {
+                windows = VisibleWindows(program.processId(), QStringLiteral("^Quintavel$"));
+                return !windows.isEmpty();
+            },
+            deadlineMs)) {
+        return std::nullopt;
+    }
+    const QString main = windows.first();
+    if (!PollUntil([&] { return WindowSize(main.toUInt()) == QSize(1120, 780); }, deadlineMs)) {
+        return std::nullopt;
+    }
+    Activate(main.toUInt());
+    return main;
+}
+
+void Desktop::ClickAt(const QString& window, int x, int y) const
+{
+    Xdotool({ QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x), QString::number(y),
+        QStringLiteral("click"), QStringLiteral("1") });
+}
+
+std::optional<QSize> Desktop::CoveringWindow(qint64 pid) const
+{
+    for (const QString& id : VisibleWindows(pid, QStringLiteral(".*"))) {
+        const std::optional<QSize> size = WindowSize(id.toUInt());
+        if (size && size->width() >= 1280 && size->height() >= 800) {
+            return size;
+        }
+    }
+    return std::nullopt;
 }
 
 xcb_atom_t Desktop::Atom(const char* name) const

@@ -2,9 +2,9 @@
 
 #include <QByteArray>
 #include <QDir>
-#include <QImage>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
@@ -69,6 +69,14 @@ public:
     QString Xdotool(const QStringList& arguments) const;
     // The visible top-level windows of the process whose name matches the pattern.
     QStringList VisibleWindows(qint64 pid, const QString& namePattern) const;
+    // Waits until the started program has logged its start and shows its main window at its first size
+    // (1120x780), each within deadlineMs; the main window, activated, or none.
+    std::optional<QString> WaitForMainWindow(const QProcess& program, int deadlineMs);
+    // Moves the pointer to a point of a window (in the window's own coordinates) and clicks there.
+    void ClickAt(const QString& window, int x, int y) const;
+    // The size of a visible window of the process that is at least as large as the screen's 1280x800
+    // (a block or full-screen warning); none while there is none.
+    std::optional<QSize> CoveringWindow(qint64 pid) const;
     // The screen rectangle of the program's icon embedded in the tray; none while not embedded.
     std::optional<QRect> TrayIcon(qint64 pid) const;
     // Opens the tray menu with a right click and chooses an item by moving up from the bottom.

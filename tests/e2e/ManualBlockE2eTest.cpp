@@ -3,7 +3,6 @@
 #include "storage/JsonSetting.h"
 #include "storage/ManualBlockConfig.h"
 
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -28,24 +27,10 @@ TEST(ManualBlockE2eTest, TheShortcutRecordedOnThePageStartsABlock)
     };
 
     QProcess& program = d.Start({});
-    ASSERT_TRUE(
-        PollUntil([&] { return !d.LogEntries().filter(QRegularExpression(QStringLiteral("^INFO started"))).isEmpty(); },
-            kStartMs))
-        << d.LogText().toStdString();
-    QStringList windows;
-    ASSERT_TRUE(PollUntil(
-        [&] {
-            windows = d.VisibleWindows(program.processId(), QStringLiteral("^Quintavel$"));
-            return !windows.isEmpty();
-        },
-        kStartMs));
-    const QString main = windows.first();
-    ASSERT_TRUE(PollUntil([&] { return d.WindowSize(main.toUInt()) == QSize(1120, 780); }, 20'000));
-    d.Activate(main.toUInt());
-    const auto clickAt = [&](int x, int y) {
-        d.Xdotool({ QStringLiteral("mousemove"), QStringLiteral("--window"), main, QString::number(x),
-            QString::number(y), QStringLiteral("click"), QStringLiteral("1") });
-    };
+    const std::optional<QString> mainWindow = d.WaitForMainWindow(program, kStartMs);
+    ASSERT_TRUE(mainWindow.has_value()) << d.LogText().toStdString();
+    const QString main = *mainWindow;
+    const auto clickAt = [&](int x, int y) { d.ClickAt(main, x, y); };
     const auto picture = [&](const char* name) {
         if (const std::optional<QRect> area = d.WindowGeometry(main.toUInt())) {
             d.Screenshot(*area).save(
@@ -78,14 +63,8 @@ TEST(ManualBlockE2eTest, TheShortcutRecordedOnThePageStartsABlock)
     std::optional<QSize> covered;
     ASSERT_TRUE(PollUntil(
         [&] {
-            for (const QString& id : d.VisibleWindows(program.processId(), QStringLiteral(".*"))) {
-                const std::optional<QSize> size = d.WindowSize(id.toUInt());
-                if (size && size->width() >= 1280 && size->height() >= 800) {
-                    covered = size;
-                    return true;
-                }
-            }
-            return false;
+            covered = d.CoveringWindow(program.processId());
+            return covered.has_value();
         },
         20'000))
         << d.LogText().toStdString();

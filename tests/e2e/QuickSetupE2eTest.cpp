@@ -4,7 +4,6 @@
 #include "storage/SqliteStatement.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -25,7 +24,9 @@ QString AfternoonZone()
         offset -= 24;
     }
     // The Etc zones count the other way round: Etc/GMT-3 is three hours east.
-    return QStringLiteral("Etc/GMT%1%2").arg(offset > 0 ? QStringLiteral("-") : QStringLiteral("+")).arg(std::abs(offset));
+    return QStringLiteral("Etc/GMT%1%2")
+        .arg(offset > 0 ? QStringLiteral("-") : QStringLiteral("+"))
+        .arg(std::abs(offset));
 }
 
 // The quick-setup page driven as a user would: the social-media card gets the test window's app added
@@ -43,8 +44,9 @@ TEST(QuickSetupE2eTest, TheBlockAppsRecipeAppliedOnThePageBlocksTheAppOfATestWin
         AppDatabase db(dbPath);
         db.Initialize();
         const qint64 now = QDateTime::currentSecsSinceEpoch();
-        db.ExecuteInsert(QStringLiteral("INSERT INTO activity_event (start_ts, duration_sec, app, title, activity_state) "
-                                        "VALUES ($start, $duration, $app, $title, 'Active');"),
+        db.ExecuteInsert(
+            QStringLiteral("INSERT INTO activity_event (start_ts, duration_sec, app, title, activity_state) "
+                           "VALUES ($start, $duration, $app, $title, 'Active');"),
             SqliteParams()
                 .Add("$start", now - 50 * 60)
                 .Add("$duration", 45 * 60)
@@ -58,24 +60,10 @@ TEST(QuickSetupE2eTest, TheBlockAppsRecipeAppliedOnThePageBlocksTheAppOfATestWin
     const std::uint32_t game = d.MakeWindow(gameProcess.processId(), QStringLiteral("Game"));
 
     QProcess& program = d.Start({}, { QStringLiteral("TZ=") + AfternoonZone() });
-    ASSERT_TRUE(PollUntil(
-        [&] { return !d.LogEntries().filter(QRegularExpression(QStringLiteral("^INFO started"))).isEmpty(); },
-        kStartMs))
-        << d.LogText().toStdString();
-    QStringList windows;
-    ASSERT_TRUE(PollUntil(
-        [&] {
-            windows = d.VisibleWindows(program.processId(), QStringLiteral("^Quintavel$"));
-            return !windows.isEmpty();
-        },
-        kStartMs));
-    const QString main = windows.first();
-    ASSERT_TRUE(PollUntil([&] { return d.WindowSize(main.toUInt()) == QSize(1120, 780); }, 20'000));
-    d.Activate(main.toUInt());
-    const auto clickAt = [&](int x, int y) {
-        d.Xdotool({ QStringLiteral("mousemove"), QStringLiteral("--window"), main, QString::number(x), QString::number(y),
-            QStringLiteral("click"), QStringLiteral("1") });
-    };
+    const std::optional<QString> mainWindow = d.WaitForMainWindow(program, kStartMs);
+    ASSERT_TRUE(mainWindow.has_value()) << d.LogText().toStdString();
+    const QString main = *mainWindow;
+    const auto clickAt = [&](int x, int y) { d.ClickAt(main, x, y); };
 
     // "Quick setup", the first item under BLOCKING in the navigation; the window notes each page it
     // shows.
@@ -108,14 +96,8 @@ TEST(QuickSetupE2eTest, TheBlockAppsRecipeAppliedOnThePageBlocksTheAppOfATestWin
     std::optional<QSize> covered;
     ASSERT_TRUE(PollUntil(
         [&] {
-            for (const QString& id : d.VisibleWindows(program.processId(), QStringLiteral(".*"))) {
-                const std::optional<QSize> size = d.WindowSize(id.toUInt());
-                if (size && size->width() >= 1280 && size->height() >= 800) {
-                    covered = size;
-                    return true;
-                }
-            }
-            return false;
+            covered = d.CoveringWindow(program.processId());
+            return covered.has_value();
         },
         180'000))
         << d.LogText().toStdString();
