@@ -250,12 +250,15 @@ void AddDemoData(const QString& pictureFolder)
     AddFocusLists(focus);
 }
 
-QQuickWindow* NewestWindowOtherThan(QQuickWindow* main)
+// The newest shown window besides the main one; with `promptsOnly`, toasts and mirrors (which never
+// take the focus) are passed over, so a demo alarm ringing meanwhile cannot stand in for a prompt.
+QQuickWindow* NewestWindowOtherThan(QQuickWindow* main, bool promptsOnly = false)
 {
     QQuickWindow* found = nullptr;
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
         auto* quick = qobject_cast<QQuickWindow*>(window);
-        if (quick != nullptr && quick != main && quick->isVisible()) {
+        if (quick != nullptr && quick != main && quick->isVisible()
+            && !(promptsOnly && quick->flags().testFlag(Qt::WindowDoesNotAcceptFocus))) {
             found = quick;
         }
     }
@@ -270,7 +273,7 @@ QImage PicturePrompt(ServiceContainer& c, QQuickWindow* main, const GuardPromptS
         return {};
     }
     Settle(300);
-    QQuickWindow* window = NewestWindowOtherThan(main);
+    QQuickWindow* window = NewestWindowOtherThan(main, true);
     if (window == nullptr) {
         return {};
     }

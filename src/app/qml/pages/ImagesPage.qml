@@ -71,6 +71,7 @@ ColumnLayout {
                     RowLayout {
                         Layout.fillWidth: true
                         B.RadioButton {
+                            id: radio
                             objectName: "Radio"
                             B.ButtonGroup.group: sourceGroup
                             text: card.item.name
@@ -81,6 +82,24 @@ ColumnLayout {
                             checked: card.item.isSelected
                             Layout.fillWidth: true
                             Layout.alignment: Qt.AlignVCenter
+                            indicator: Rectangle {
+                                implicitWidth: 20
+                                implicitHeight: 20
+                                x: radio.leftPadding
+                                y: (radio.height - height) / 2
+                                radius: 10
+                                color: "transparent"
+                                border.width: 2
+                                border.color: radio.checked ? root.pal.Accent : root.pal.LineStrong
+                                Rectangle {
+                                    anchors.centerIn: parent
+                                    width: 10
+                                    height: 10
+                                    radius: 5
+                                    color: root.pal.Accent
+                                    visible: radio.checked
+                                }
+                            }
                             contentItem: StyledText {
                                 text: parent.text
                                 font: parent.font

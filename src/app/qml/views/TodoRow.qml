@@ -8,6 +8,7 @@ import Quintavel
 RowLayout {
     id: root
     property TodoItemViewModel row: null
+    readonly property var pal: Style.colors(root)
     spacing: 0
 
     B.CheckBox {
@@ -17,16 +18,17 @@ RowLayout {
         checked: root.row ? root.row.done : false
         onToggled: if (root.row) root.row.done = checked
 
-        // The standard box, its tick drawn as a path: a picture's texture would outlive a closed
+        // The box in the theme's colours, its tick drawn as a path: a picture's texture would outlive a closed
         // prompt window.
         indicator: Rectangle {
             implicitWidth: 28
             implicitHeight: 28
             x: done.leftPadding
             y: done.topPadding + (done.availableHeight - height) / 2
-            color: done.down ? done.palette.light : done.palette.base
+            radius: 6
+            color: done.checked ? root.pal.Accent : root.pal.TextControlBackground
             border.width: done.visualFocus ? 2 : 1
-            border.color: done.visualFocus ? done.palette.highlight : done.palette.mid
+            border.color: done.checked || done.visualFocus ? root.pal.Accent : root.pal.LineStrong
 
             Shape {
                 objectName: "Tick"
@@ -35,7 +37,7 @@ RowLayout {
                 height: 12
                 visible: done.checked
                 ShapePath {
-                    strokeColor: done.palette.text
+                    strokeColor: root.pal.AccentText
                     strokeWidth: 2.5
                     fillColor: "transparent"
                     capStyle: ShapePath.RoundCap
