@@ -32,8 +32,9 @@ protected:
         return *m_page;
     }
 
-private:
     testing::FakePictures m_pictures;
+
+private:
     std::unique_ptr<BlockScreenPageViewModel> m_page;
 };
 
@@ -56,6 +57,24 @@ TEST_F(BlockScreenPageViewModelTest, AFreshRecordShowsEverySwitchOnAndASamplePre
     Page().OnSecond();
     EXPECT_EQ(Page().preview(), preview);
     EXPECT_EQ(preview->countdownText(), QStringLiteral("4:32"));
+}
+
+// The preview's picture is decoded only once something shows the preview, not for a page never shown.
+TEST_F(BlockScreenPageViewModelTest, NoPreviewIsMadeUntilOneIsAskedFor)
+{
+    QSignalSpy rebuilt(&Page(), &BlockScreenPageViewModel::previewChanged);
+    Page().setShowQuote(false);
+    Messages().Send(SettingsReplacedMessage {});
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(m_pictures.RandomLoads, 0);
+    EXPECT_EQ(rebuilt.count(), 0);
+
+    BlockScreenPreviewViewModel* preview = Page().preview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(Page().preview(), preview);
+    EXPECT_FALSE(preview->focus()->hasQuote());
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(m_pictures.RandomLoads, 1);
 }
 
 TEST_F(BlockScreenPageViewModelTest, EachSwitchIsStoredAloneAndRebuildsThePreview)

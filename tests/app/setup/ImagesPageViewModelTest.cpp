@@ -94,6 +94,26 @@ TEST_F(ImagesPageViewModelTest, StoredFoldersFollowTheBuiltInSetAndTheChosenOneI
     EXPECT_EQ(ImageSourceOption::NameOf(QStringLiteral("///")), QStringLiteral("///"));
 }
 
+// A program that never shows the page holds no thumbnails: nothing is decoded until the list is asked for.
+TEST_F(ImagesPageViewModelTest, NoPreviewLoadsUntilTheListIsFirstAskedFor)
+{
+    BlockScreenConfig config;
+    config.ImageFolders = { QStringLiteral("/pictures/lakes") };
+    Settings().SetBlockScreen(config);
+    ImagesPageViewModel page(Settings(), Pictures);
+    Settle();
+    EXPECT_TRUE(Pictures.Folders.isEmpty());
+    EXPECT_TRUE(page.BuiltIn()->isLoading());
+    EXPECT_EQ(page.status(), QStringLiteral("Showing the built-in pictures."));
+
+    page.sources();
+    page.sources();
+    Settle();
+    EXPECT_EQ(Pictures.Folders, QStringList({ QStringLiteral("/pictures/lakes") }));
+    EXPECT_FALSE(page.BuiltIn()->isLoading());
+    EXPECT_FALSE(page.At(1)->isLoading());
+}
+
 TEST_F(ImagesPageViewModelTest, AddingAFolderPutsItOnTopSelectsItAndStoresIt)
 {
     Pictures.FolderCounts.insert(QStringLiteral("/pictures/lakes"), 12);

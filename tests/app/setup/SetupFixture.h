@@ -11,6 +11,7 @@
 #include "services/SupportPromptService.h"
 #include "storage/FocusContent.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -127,7 +128,11 @@ public:
 // load waits until the test calls Release, so a test can act while loads are under way.
 class FakePictures final : public IBlockScreenPictures {
 public:
-    QImage LoadRandom(const std::optional<QString>&) override { return Image(); }
+    QImage LoadRandom(const std::optional<QString>&) override
+    {
+        ++RandomLoads;
+        return Image();
+    }
     PicturePreview LoadBuiltInPreview() override
     {
         Wait();
@@ -147,6 +152,7 @@ public:
     bool Hold = false;
     QHash<QString, int> FolderCounts; // keyed by the folder path in lower case
     QStringList Folders;
+    std::atomic<int> RandomLoads { 0 }; // block-screen pictures asked for
 
 private:
     void Wait()

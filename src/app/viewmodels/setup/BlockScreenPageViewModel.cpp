@@ -30,7 +30,6 @@ BlockScreenPageViewModel::BlockScreenPageViewModel(IAppSettingsService& settings
     , m_clock(clock)
 {
     LoadToggles();
-    m_preview = BuildPreview();
     messenger.Register<SettingsReplacedMessage>(
         this, [](BlockScreenPageViewModel* self, const SettingsReplacedMessage&) { self->Reload(); });
     MarkLoaded();
@@ -41,6 +40,14 @@ BlockScreenPageViewModel::~BlockScreenPageViewModel()
     if (m_preview != nullptr) {
         m_preview->focus()->Dispose();
     }
+}
+
+BlockScreenPreviewViewModel* BlockScreenPageViewModel::preview()
+{
+    if (m_preview == nullptr) {
+        m_preview = BuildPreview();
+    }
+    return m_preview;
 }
 
 void BlockScreenPageViewModel::setShowReason(bool value)
@@ -132,6 +139,9 @@ BlockScreenPreviewViewModel* BlockScreenPageViewModel::BuildPreview()
 void BlockScreenPageViewModel::RebuildPreview()
 {
     BlockScreenPreviewViewModel* previous = m_preview;
+    if (previous == nullptr) {
+        return; // nothing shows a preview yet; the first one asked for is made then
+    }
     m_preview = BuildPreview();
     emit previewChanged();
     if (previous != nullptr) {

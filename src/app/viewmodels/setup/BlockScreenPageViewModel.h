@@ -17,8 +17,9 @@ class Messenger;
 
 // The block-screen look page: seven switches for what the full-screen block screen shows (reason,
 // time left, progress bar, picture, quote, to-dos, goals), each stored at once in the block-screen
-// settings, and a live preview of the real block screen rebuilt after every change. The picture
-// folders of the same settings are left as they are. Made once and kept for the run. UI thread only.
+// settings, and a live preview of the real block screen rebuilt after every change (once one has been
+// asked for). The picture folders of the same settings are left as they are. Made once and kept for
+// the run. UI thread only.
 class BlockScreenPageViewModel : public AutoSaveViewModel, public ILivePage {
     Q_OBJECT
     QML_ELEMENT
@@ -57,7 +58,8 @@ public:
     void setShowTodos(bool value);
     bool showGoals() const { return m_showGoals; }
     void setShowGoals(bool value);
-    BlockScreenPreviewViewModel* preview() const { return m_preview; }
+    // The preview, made on the first call: its picture is only decoded once something shows it.
+    BlockScreenPreviewViewModel* preview();
     QString status() const { return m_status; }
 
     // Showing the page builds a fresh preview (the picture source may have changed meanwhile).

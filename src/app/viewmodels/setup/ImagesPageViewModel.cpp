@@ -34,6 +34,25 @@ ImagesPageViewModel::ImagesPageViewModel(IAppSettingsService& settings, IBlockSc
 
 ImagesPageViewModel::~ImagesPageViewModel() = default;
 
+ViewModelList* ImagesPageViewModel::sources()
+{
+    StartPreviewLoads();
+    return m_sources;
+}
+
+void ImagesPageViewModel::StartPreviewLoads()
+{
+    if (m_previewsWanted) {
+        return;
+    }
+    m_previewsWanted = true;
+    for (QObject* row : m_sources->rows()) {
+        if (auto* option = qobject_cast<ImageSourceOption*>(row)) {
+            StartPreviewLoad(option);
+        }
+    }
+}
+
 ImageSourceOption* ImagesPageViewModel::At(int index) const
 {
     return qobject_cast<ImageSourceOption*>(m_sources->at(index));
@@ -70,6 +89,9 @@ ImageSourceOption* ImagesPageViewModel::FindFolderOption(const QString& path) co
 
 void ImagesPageViewModel::StartPreviewLoad(ImageSourceOption* option)
 {
+    if (!m_previewsWanted) {
+        return; // started with the others when the list is first asked for
+    }
     const bool builtIn = option->isBuiltIn();
     const QString path = option->folderPath();
     QPointer<ImagesPageViewModel> self(this);

@@ -18,6 +18,9 @@ struct BlockScreenConfig;
 // its count and thumbnails (decoded on the thread pool, one load per source), the one the block screen
 // draws from selected. Every action is stored at once in the block-screen settings (which source is
 // used, the folder chosen last and the folders added). Made once and kept for the run. UI thread only.
+//
+// The thumbnails are decoded only once the list is first asked for (the page's view binds to it), so a
+// program that never shows the page never holds them; until then every source reads as loading.
 class ImagesPageViewModel : public ViewModelBase {
     Q_OBJECT
     QML_ELEMENT
@@ -32,7 +35,8 @@ public:
         std::shared_ptr<IUiDispatcher> dispatcher = nullptr, QObject* parent = nullptr);
     ~ImagesPageViewModel() override;
 
-    ViewModelList* sources() const { return m_sources; }
+    // The sources; the first call starts their preview loads.
+    ViewModelList* sources();
     QString status() const { return m_status; }
     ImageSourceOption* BuiltIn() const { return m_builtIn; }
     ImageSourceOption* At(int index) const;
@@ -54,6 +58,7 @@ signals:
 private:
     ImageSourceOption* AddFolderOption(const QString& path, bool atTop);
     void StartPreviewLoad(ImageSourceOption* option);
+    void StartPreviewLoads();
     void ApplyPreview(ImageSourceOption* option, const PicturePreview& preview);
     ImageSourceOption* FindFolderOption(const QString& path) const;
     void MarkSelected(const BlockScreenConfig& stored);
@@ -66,6 +71,7 @@ private:
     ViewModelList* m_sources;
     ImageSourceOption* m_builtIn;
     QString m_status;
+    bool m_previewsWanted = false; // the list was asked for: loads start, now and for every new source
 };
 
 } // namespace qv
