@@ -26,6 +26,7 @@ namespace {
 
 // Blocks from this size up are mapped for themselves.
 constexpr int kLargeBlockBytes = 4 * 1024 * 1024;
+constexpr int kArenas = 2;
 
 QStringList ArgumentsOf(int argc, char** argv)
 {
@@ -202,6 +203,9 @@ void Program::KeepLargeBlocksOutOfArenas()
 {
     // A fixed threshold also stops glibc from raising it after the first large block is freed.
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    // The main thread's arena and one for every other thread: the ticks, the pool and Qt's own threads
+    // allocate little and seldom, so sharing costs nothing noticeable.
+    mallopt(M_ARENA_MAX, kArenas);
 }
 
 } // namespace qv

@@ -44,7 +44,8 @@ public:
     // Keeps large blocks (decoded pictures, window images) out of the allocator's arenas: they are
     // mapped for themselves and unmapped when freed. Otherwise the arenas of the threads that decode
     // the block screens' pictures keep that memory after the prompts have closed, out of reach of a
-    // trim. Call before any thread starts.
+    // trim. Also caps the arenas at two, shared by all threads: each thread of the pool would
+    // otherwise get an arena of its own whose free pieces stay resident. Call before any thread starts.
     static void KeepLargeBlocksOutOfArenas();
 
 private:

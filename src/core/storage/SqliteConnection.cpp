@@ -230,6 +230,13 @@ bool SqliteConnection::IsReadOnly() const
     return sqlite3_db_readonly(m_db, "main") == 1;
 }
 
+void SqliteConnection::ReleaseMemory() noexcept
+{
+    if (m_db != nullptr) {
+        sqlite3_db_release_memory(m_db);
+    }
+}
+
 void SqliteConnection::SetCheckpointOnClose(bool enabled)
 {
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);

@@ -62,6 +62,9 @@ public:
     // With false, closing the last connection leaves the write-ahead log as it is instead of copying it
     // into the database file; used while a file may be damaged, so that it is set aside unchanged.
     void SetCheckpointOnClose(bool enabled);
+    // Gives back the memory of the connection's page cache that no statement holds; the cache fills
+    // again as the next reads need it.
+    void ReleaseMemory() noexcept;
 
     // Whether whoever hands out this connection has set it up (the per-connection pragmas); false for a
     // newly opened connection.

@@ -84,6 +84,11 @@ void SqliteConnectionFactory::ClearPool() const
     m_pool->Clear();
 }
 
+void SqliteConnectionFactory::ReleasePoolMemory() const
+{
+    m_pool->ReleaseMemory();
+}
+
 void SqliteConnectionFactory::Exec(SqliteConnection& connection, const QString& text)
 {
     connection.Exec(text);

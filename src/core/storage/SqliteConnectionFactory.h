@@ -36,6 +36,8 @@ public:
     PooledConnection OpenForCheck() const;
     // Closes the idle pooled connections; those in use are closed when they come back.
     void ClearPool() const;
+    // Empties the page caches of the idle pooled connections.
+    void ReleasePoolMemory() const;
 
     // Runs one parameterless statement text on an open connection.
     static void Exec(SqliteConnection& connection, const QString& text);

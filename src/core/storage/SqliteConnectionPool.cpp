@@ -41,6 +41,14 @@ void SqliteConnectionPool::Clear()
     // closing goes out of scope here, outside the lock.
 }
 
+void SqliteConnectionPool::ReleaseMemory()
+{
+    std::lock_guard lock(m_mutex);
+    for (const std::unique_ptr<SqliteConnection>& connection : m_idle) {
+        connection->ReleaseMemory();
+    }
+}
+
 std::size_t SqliteConnectionPool::IdleCount() const
 {
     std::lock_guard lock(m_mutex);

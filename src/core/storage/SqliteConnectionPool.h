@@ -25,6 +25,8 @@ public:
     PooledConnection Take();
     // Closes every idle connection; connections in use at the time are closed when they come back.
     void Clear();
+    // Empties the page caches of the idle connections (a connection in use keeps its own).
+    void ReleaseMemory();
     std::size_t IdleCount() const;
 
 private:

@@ -7,6 +7,7 @@
 #include "storage/SqliteTransaction.h"
 
 #include <QElapsedTimer>
+#include <sqlite3.h>
 #include <QFileInfo>
 #include <chrono>
 #include <sys/stat.h>
@@ -198,6 +199,31 @@ TEST_F(ConnectionFactory, EveryConnectionGetsForeignKeysAndNormalSyncOnce)
     PooledConnection fresh = factory.Open();
     EXPECT_EQ(fresh->PreparedCount(), 2U) << "a new connection runs the two pragmas";
     expectPragmas(*fresh);
+}
+
+// A read through a pooled connection leaves its pages cached; releasing the pool's memory empties the
+// cache of the idle connection, which then reads on as before.
+TEST_F(ConnectionFactory, ReleasingThePoolsMemoryEmptiesTheIdleConnectionsCache)
+{
+    SqliteConnectionFactory factory(DbPath());
+    const auto total = [&factory] {
+        PooledConnection connection = factory.Open();
+        qint64 sum = -1;
+        connection->Run(QStringLiteral("SELECT sum(length(b)) FROM t;"), SqliteParams(),
+            [&](const SqliteStatement& row) { sum = row.Int64(0); });
+        return sum;
+    };
+    {
+        PooledConnection connection = factory.Open();
+        connection->Exec(QStringLiteral("CREATE TABLE t(b BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                        "SELECT i + 1 FROM n WHERE i < 1500) INSERT INTO t SELECT randomblob(1000) FROM n;"));
+    }
+    EXPECT_EQ(total(), 1'500'000);
+    const sqlite3_int64 cached = sqlite3_memory_used();
+
+    factory.ReleasePoolMemory();
+    EXPECT_LT(sqlite3_memory_used(), cached - 1'000'000) << "about 1.5 MB of pages were cached";
+    EXPECT_EQ(total(), 1'500'000);
 }
 
 TEST_F(ConnectionFactory, WriteWaitsAboutASecondForAnotherWriterThenFailsAsBusy)
