@@ -25,6 +25,9 @@
 #include <QSvgRenderer>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <malloc.h>
 #include <stdexcept>
 
 namespace qv {
@@ -133,6 +136,13 @@ void App::Start()
 
     // 7, 8. The loop, after the services that handle its samples.
     c.Host().Start();
+    // The start read the whole file (the quick check) and the first sample brings the summaries of
+    // finished days up to date; what they cached goes back once that sample is handled.
+    auto firstSample = std::make_shared<std::uint64_t>(0);
+    *firstSample = c.Host().SampleHandled().subscribe([this, firstSample](const ActivitySample&) {
+        m_services->Host().SampleHandled().unsubscribe(*firstSample);
+        ReleaseIdleMemory();
+    });
 
     // 9. Injected failures for the error handling.
     if (qEnvironmentVariableIsSet("QNTV_SMOKE")) {
@@ -364,11 +374,27 @@ void App::SaveSize(QQuickWindow& window)
 
 void App::ReleaseDashboardMemory()
 {
-    QTimer::singleShot(kReleaseMemoryDelayMs, this, LastResort::UiJob([this] {
-        if (IUiModule* ui = m_services ? m_services->Ui().IfLoaded() : nullptr) {
-            ui->ReleaseMainWindowMemory(m_mainWindow != nullptr);
-        }
-    }));
+    QTimer::singleShot(kReleaseMemoryDelayMs, this, LastResort::UiJob([this] { ReleaseIdleMemory(); }));
+}
+
+void App::ReleaseIdleMemory()
+{
+    if (!m_services) {
+        return;
+    }
+    m_services->Database->Connections().ReleasePoolMemory();
+    IUiModule* ui = m_services->Ui().IfLoaded();
+    if (ui == nullptr) {
+        malloc_trim(0);
+        return;
+    }
+    ui->ReleaseMainWindowMemory(m_mainWindow != nullptr);
+    // With nothing on screen, the pages of the windows' libraries go back too; the next window reads
+    // them in again.
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    if (std::none_of(windows.cbegin(), windows.cend(), [](const QWindow* window) { return window->isVisible(); })) {
+        m_services->Ui().PageOutModule();
+    }
 }
 
 void App::MaybeShowSupportPrompt()

@@ -84,6 +84,7 @@ private:
     void SaveSize(QQuickWindow& window);
     void OnMainWindowClosing();
     void ReleaseDashboardMemory();
+    void ReleaseIdleMemory();
     void MaybeShowSupportPrompt();
     void AskSupportPrompt();
 

@@ -1,5 +1,6 @@
 #include "UiLoader.h"
 
+#include "linux/MappedFiles.h"
 #include "linux/ModuleLibrary.h"
 
 #include <utility>
@@ -20,11 +21,22 @@ IUiModule& UiLoader::Module()
         if (entry == nullptr) {
             const QString path
                 = m_modulePath.isEmpty() ? ModuleLibrary::PathOf(QStringLiteral("quintavel_ui")) : m_modulePath;
+            if (!m_loadedFromFile) {
+                m_filesBefore = MappedFiles::Current();
+            }
             entry = reinterpret_cast<UiModuleEntry>(ModuleLibrary::Resolve(path, kUiModuleEntry));
+            m_loadedFromFile = true;
         }
         m_module.reset(entry());
     }
     return *m_module;
+}
+
+void UiLoader::PageOutModule() const
+{
+    if (m_module && m_loadedFromFile) {
+        MappedFiles::PageOutAllBut(m_filesBefore);
+    }
 }
 
 } // namespace qv

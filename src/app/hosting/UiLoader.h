@@ -2,6 +2,7 @@
 
 #include "hosting/IUiModule.h"
 
+#include <QSet>
 #include <QString>
 #include <memory>
 
@@ -25,9 +26,17 @@ public:
     // The module when it has been loaded, else null.
     IUiModule* IfLoaded() const { return m_module.get(); }
 
+    // Hands the resident pages of the files that came into the process with the module (its libraries,
+    // their plugins, fonts and caches) back to the kernel, for when nothing of it is on screen; they are
+    // read in again as the next window needs them. Nothing when the module is linked into the program or
+    // not loaded.
+    void PageOutModule() const;
+
 private:
     QString m_modulePath;
     std::unique_ptr<IUiModule> m_module;
+    QSet<QString> m_filesBefore; // the files mapped before the module file was loaded
+    bool m_loadedFromFile = false;
 };
 
 } // namespace qv
