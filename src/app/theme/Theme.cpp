@@ -7,6 +7,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QResource>
 
 #include <array>
 
@@ -112,6 +113,23 @@ Theme* Theme::create(QQmlEngine*, QJSEngine*)
     return theme;
 }
 
+namespace {
+
+// Adds a font compiled into the program. Stored as it is, its bytes are used where they lie, in the
+// program's mapped file: read by path, the font database would keep a copy, and each face one more.
+void AddBundledFont(const QString& path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size())));
+    } else {
+        QFontDatabase::addApplicationFont(path);
+    }
+}
+
+} // namespace
+
 Theme::Theme()
     : m_darkColors(BuildColors(true))
     , m_lightColors(BuildColors(false))
@@ -121,7 +139,7 @@ Theme::Theme()
     m_bodyFont = bundled;
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         for (const char* file : { "OpenSans-Regular.ttf", "OpenSans-Semibold.ttf", "OpenSans-Bold.ttf" })
-            QFontDatabase::addApplicationFont(QStringLiteral(":/Quintavel/assets/fonts/") + QString::fromLatin1(file));
+            AddBundledFont(QStringLiteral(":/Quintavel/assets/fonts/") + QString::fromLatin1(file));
         const QStringList families = QFontDatabase::families();
         if (families.contains(QString::fromLatin1(PreferredBodyFamily)))
             m_bodyFont = m_displayFont = QString::fromLatin1(PreferredBodyFamily);
