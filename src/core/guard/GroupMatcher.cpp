@@ -94,4 +94,30 @@ RuleCover GroupMatcher::CoverOf(const QString& app, const QString& title) const
     return cover;
 }
 
+bool GroupMatcher::AnyEnabled(const MatchSubject& subject, bool appPatterns) const
+{
+    for (std::size_t i = 0; i < m_patterns.size(); ++i) {
+        if (!m_groups.at(static_cast<qsizetype>(i)).Enabled) {
+            continue;
+        }
+        for (const PreparedPattern& pattern : m_patterns[i]) {
+            const bool appPattern = pattern.Type() == MatchType::AppExact || pattern.Type() == MatchType::AppContains;
+            if (appPattern == appPatterns && pattern.Matches(subject)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool GroupMatcher::CoversApp(const QString& app) const
+{
+    return AnyEnabled(MatchSubject(app, QString()), /*appPatterns=*/true);
+}
+
+bool GroupMatcher::CoversTitle(const QString& title, bool browser) const
+{
+    return AnyEnabled(MatchSubject(QString(), title, browser), /*appPatterns=*/false);
+}
+
 } // namespace qv

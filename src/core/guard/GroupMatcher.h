@@ -40,9 +40,17 @@ public:
     // How far the members of the enabled groups cover the app: WholeApp as soon as an app member
     // matches, SomeWindows when only title or website members match, None when nothing matches.
     RuleCover CoverOf(const QString& app, const QString& title) const;
+    // CoverOf in two parts, for callers that meet each app and each title many times: whether an app
+    // member of an enabled group matches the app (WholeApp), and else whether a title or website member
+    // of one matches the title (SomeWindows; website members only when the app is a known browser).
+    bool CoversApp(const QString& app) const;
+    bool CoversTitle(const QString& title, bool browser) const;
 
 private:
     std::vector<const GuardGroup*> Claiming(const MatchSubject& subject, bool enabledOnly) const;
+    // Whether a pattern of an enabled group whose kind looks at the app (or, without appPatterns, at the
+    // title) matches the subject.
+    bool AnyEnabled(const MatchSubject& subject, bool appPatterns) const;
 
     QList<GuardGroup> m_groups; // never changed after construction, so pointers into it stay valid
     std::vector<std::vector<PreparedPattern>> m_patterns; // per group, per member, in list order

@@ -13,6 +13,13 @@ MatchSubject::MatchSubject(const QString& app, const QString& title)
 {
 }
 
+MatchSubject::MatchSubject(const QString& app, const QString& title, bool browser)
+    : m_app(app)
+    , m_title(title)
+    , m_browser(browser)
+{
+}
+
 bool MatchSubject::IsBrowser() const
 {
     if (!m_browser) {

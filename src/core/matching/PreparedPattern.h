@@ -16,6 +16,8 @@ class CompiledRegex;
 class MatchSubject {
 public:
     MatchSubject(const QString& app, const QString& title);
+    // With whether the app is a known browser already known.
+    MatchSubject(const QString& app, const QString& title, bool browser);
 
     const QString& App() const { return m_app; }
     const QString& Title() const { return m_title; }

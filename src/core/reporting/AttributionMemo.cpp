@@ -2,7 +2,6 @@
 
 #include "matching/KnownBrowsers.h"
 #include "reporting/TextPairKey.h"
-#include "usage/UsageClassifier.h"
 
 #include <functional>
 #include <string_view>
@@ -11,6 +10,7 @@ namespace qv {
 
 AttributionMemo::AttributionMemo(std::shared_ptr<const UsageRules> rules)
     : m_rules(std::move(rules))
+    , m_sites(m_rules->Sites ? PreparedSites(*m_rules->Sites) : PreparedSites())
 {
 }
 
@@ -19,11 +19,6 @@ std::size_t AttributionMemo::KeyHash::operator()(const QString& key) const noexc
     // The standard library's hash of the UTF-16 text: several times cheaper here than qHash.
     return std::hash<std::u16string_view>()(
         std::u16string_view(reinterpret_cast<const char16_t*>(key.utf16()), static_cast<std::size_t>(key.size())));
-}
-
-std::size_t AttributionMemo::KeyHash::operator()(const std::pair<QString, QString>& key) const noexcept
-{
-    return (*this)(key.first) * 31 + (*this)(key.second);
 }
 
 int AttributionMemo::ItemId(const UsageItem& item)
@@ -40,58 +35,148 @@ int AttributionMemo::ItemId(const UsageItem& item)
     return found->second;
 }
 
-const AttributionMemo::Facts& AttributionMemo::Of(const QString& app, const QString& title)
+std::size_t AttributionMemo::AppId(const QString& app)
 {
-    const auto [found, added] = m_index.try_emplace(std::pair(app, title), m_facts.size());
+    const auto [found, added] = m_appIds.try_emplace(app, m_apps.size());
     if (!added) {
-        return m_facts[found->second];
+        return found->second;
     }
     try {
-        Facts facts;
-        facts.Index = m_facts.size();
-        facts.SystemApp = UsageClassifier::IsSystemApp(app, title);
-        auto [appFacts, appMet] = m_apps.try_emplace(app);
-        if (appMet) {
-            try {
-                appFacts->second
-                    = AppFacts { .Item = UsageAttribution::AppItem(app), .Browser = KnownBrowsers::Contains(app) };
-            } catch (...) {
-                m_apps.erase(appFacts);
-                throw;
-            }
-        }
-        if (appFacts->second.Browser) {
-            auto [site, met] = m_sites.try_emplace(title);
-            if (met) {
-                try {
-                    site->second = UsageClassifier::SiteFromTitle(title, m_rules->Sites.get());
-                } catch (...) {
-                    m_sites.erase(site);
-                    throw;
-                }
-            }
-            facts.Site = site->second;
-        }
-        if (!facts.SystemApp) {
-            facts.Attribution = UsageAttribution::OfCounted(
-                app, title, facts.Site, *m_rules, appFacts->second.Item, appFacts->second.Browser);
-            for (std::size_t view = 0; view < kViews.size(); ++view) {
-                if (const std::optional<UsageItem> item = UsageAttribution::In(facts.Attribution, kViews[view])) {
-                    facts.Items[view] = ItemId(*item);
-                }
-            }
-        }
-        return m_facts.emplace_back(std::move(facts));
+        AppFacts facts;
+        facts.Item = UsageAttribution::AppItem(app);
+        facts.ItemId = ItemId(facts.Item);
+        facts.Browser = KnownBrowsers::Contains(app);
+        facts.System = UsageClassifier::SystemVerdict(app);
+        facts.WholeApp = m_rules->Matcher && m_rules->Matcher->CoversApp(app);
+        m_apps.push_back(std::move(facts));
     } catch (...) {
-        m_index.erase(found);
+        m_appIds.erase(found);
         throw;
     }
+    return found->second;
+}
+
+std::size_t AttributionMemo::TitleId(const QString& title)
+{
+    const auto [found, added] = m_titleIds.try_emplace(title, m_titles.size());
+    if (added) {
+        try {
+            m_titles.push_back(TitleFacts { .Title = title });
+        } catch (...) {
+            m_titleIds.erase(found);
+            throw;
+        }
+    }
+    return found->second;
+}
+
+AttributionMemo::Facts AttributionMemo::Make(AppFacts& app, TitleFacts& title)
+{
+    Facts facts;
+    facts.Index = m_facts.size();
+    if (app.System == UsageClassifier::AppVerdict::ByTitle) {
+        if (!title.SystemTitle) {
+            title.SystemTitle = UsageClassifier::IsSystemTitle(title.Title);
+        }
+        facts.SystemApp = *title.SystemTitle;
+    } else {
+        facts.SystemApp = app.System == UsageClassifier::AppVerdict::System;
+    }
+    if (app.Browser) {
+        if (!title.Site) {
+            title.Site = UsageClassifier::SiteFromTitle(title.Title, m_sites);
+        }
+        facts.Site = *title.Site;
+    }
+    if (facts.SystemApp) {
+        return facts;
+    }
+
+    // As UsageAttribution::OfCounted, from the parts.
+    int specificId = app.ItemId;
+    UsageAttribution& attribution = facts.Attribution;
+    attribution.App = app.Item;
+    attribution.Specific = app.Item;
+    if (app.Browser) {
+        if (!facts.Site || *facts.Site == QLatin1String(UsageClassifier::kOtherSites)) {
+            if (!app.OtherPages) {
+                UsageItem item { .Kind = UsageKind::OtherPages,
+                    .Name = app.Item.Name + QStringLiteral(" (other pages)") };
+                app.OtherPagesId = ItemId(item);
+                app.OtherPages = std::move(item);
+            }
+            attribution.Specific = *app.OtherPages;
+            specificId = app.OtherPagesId;
+        } else {
+            if (!title.SiteItem) {
+                UsageItem item { .Kind = UsageKind::Website, .Name = *facts.Site };
+                title.SiteId = ItemId(item);
+                title.SiteItem = std::move(item);
+            }
+            attribution.Specific = *title.SiteItem;
+            specificId = title.SiteId;
+        }
+    }
+    if (app.WholeApp) {
+        attribution.Cover = RuleCover::WholeApp;
+    } else {
+        std::optional<bool>& covered = app.Browser ? title.CoveredInBrowser : title.CoveredElsewhere;
+        if (!covered) {
+            covered = m_rules->Matcher && m_rules->Matcher->CoversTitle(title.Title, app.Browser);
+        }
+        attribution.Cover = *covered ? RuleCover::SomeWindows : RuleCover::None;
+    }
+
+    // As UsageAttribution::In, by item id, for each view of kViews.
+    const bool site
+        = attribution.Specific.Kind == UsageKind::Website || attribution.Specific.Kind == UsageKind::OtherPages;
+    facts.Items[0] = specificId;
+    facts.Items[1] = site ? specificId : kNoItem;
+    facts.Items[2] = app.ItemId;
+    facts.Items[3] = attribution.Cover == RuleCover::WholeApp ? app.ItemId
+        : attribution.Cover == RuleCover::SomeWindows         ? specificId
+                                                              : kNoItem;
+    return facts;
+}
+
+const AttributionMemo::Facts& AttributionMemo::OfIds(std::size_t app, std::size_t title)
+{
+    const std::uint64_t key = (static_cast<std::uint64_t>(app) << 32) | static_cast<std::uint64_t>(title);
+    if (const std::size_t* index = m_index.Find(key)) {
+        return m_facts[*index];
+    }
+    const Facts& facts = m_facts.emplace_back(Make(m_apps[app], m_titles[title]));
+    try {
+        m_index.Insert(key, facts.Index);
+    } catch (...) {
+        m_facts.pop_back();
+        throw;
+    }
+    return facts;
+}
+
+const AttributionMemo::Facts& AttributionMemo::Of(const QString& app, const QString& title)
+{
+    const std::size_t appId = AppId(app);
+    return OfIds(appId, TitleId(title));
 }
 
 std::vector<AttributionMemo::EventFacts> AttributionMemo::OfEach(const std::vector<ActivityEvent>& events)
 {
-    // The events hold every buffer alive for the whole call, so no key can come to stand for another text.
-    std::unordered_map<TextPairKey, const Facts*, TextPairKey::Hash> byBuffer;
+    // Each app and title known by its buffer: the events hold every buffer alive for the whole call, so no
+    // key can come to stand for another text. A read holds a few dozen apps and a few hundred titles, so
+    // these stay small, and a pair is then found by its two ids.
+    FlatIndex<TextPairKey, std::size_t, TextPairKey::Hash> appByBuffer;
+    FlatIndex<TextPairKey, std::size_t, TextPairKey::Hash> titleByBuffer;
+    const auto idOf = [](auto& byText, const QString& text, auto&& idOfText) {
+        const TextPairKey key = TextPairKey::Of(text, QString());
+        if (const std::size_t* id = byText.Find(key)) {
+            return *id;
+        }
+        const std::size_t id = idOfText(text);
+        byText.Insert(key, id);
+        return id;
+    };
     std::vector<EventFacts> each;
     each.reserve(events.size());
     for (const ActivityEvent& e : events) {
@@ -99,10 +184,9 @@ std::vector<AttributionMemo::EventFacts> AttributionMemo::OfEach(const std::vect
             each.push_back(EventFacts { .Event = &e, .PairFacts = nullptr });
             continue;
         }
-        const Facts*& facts = byBuffer[TextPairKey::Of(e.App, e.Title)];
-        if (facts == nullptr) {
-            facts = &Of(e.App, e.Title);
-        }
+        const std::size_t app = idOf(appByBuffer, e.App, [this](const QString& text) { return AppId(text); });
+        const std::size_t title = idOf(titleByBuffer, e.Title, [this](const QString& text) { return TitleId(text); });
+        const Facts* facts = &OfIds(app, title);
         each.push_back(EventFacts { .Event = &e, .PairFacts = facts });
     }
     return each;
@@ -110,10 +194,12 @@ std::vector<AttributionMemo::EventFacts> AttributionMemo::OfEach(const std::vect
 
 void AttributionMemo::Clear()
 {
-    m_apps.clear();
-    m_sites.clear();
-    m_index.clear();
+    m_index.Clear();
     m_facts.clear();
+    m_appIds.clear();
+    m_apps.clear();
+    m_titleIds.clear();
+    m_titles.clear();
     m_itemIds.clear();
     m_items.clear();
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "common/ActivityEvent.h"
+#include "matching/PreparedSites.h"
+#include "reporting/FlatIndex.h"
 #include "reporting/UsageItemHash.h"
 #include "usage/UsageAttribution.h"
+#include "usage/UsageClassifier.h"
 #include "usage/UsageFilter.h"
 #include "usage/UsageItem.h"
 #include "usage/UsageRules.h"
@@ -10,6 +13,7 @@
 #include <QString>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -22,7 +26,10 @@ namespace qv {
 // What one app and window title come to under one set of rules, worked out once per pair: whether the app
 // is one of the system's own, the site a browser's title shows, and what a counted stretch of the pair
 // counts as. The reports meet the same apps and titles thousands of times over a month, and working
-// them out (friendly names, site parsing, rule matching) costs far more than looking them up.
+// them out (friendly names, site parsing, rule matching) costs far more than looking them up. A month
+// also holds thousands of distinct pairs made of a few dozen apps and a few hundred titles, so what
+// depends on the app alone or on the title alone is worked out once per app or title, and a pair only
+// puts those parts together.
 //
 // Not safe for concurrent use; the rules must outlive the memo.
 class AttributionMemo {
@@ -71,23 +78,47 @@ public:
 
 private:
     struct KeyHash {
-        std::size_t operator()(const std::pair<QString, QString>& key) const noexcept;
         std::size_t operator()(const QString& key) const noexcept;
+    };
+    // What an app comes to whatever its title.
+    struct AppFacts {
+        UsageItem Item;
+        int ItemId = kNoItem;
+        bool Browser = false;
+        UsageClassifier::AppVerdict System = UsageClassifier::AppVerdict::NotSystem;
+        bool WholeApp = false; // an app member of an enabled rule matches it
+        std::optional<UsageItem> OtherPages; // a browser's other pages, made on first use
+        int OtherPagesId = kNoItem;
+    };
+    // What a title comes to whatever its app; each part worked out on first use.
+    struct TitleFacts {
+        QString Title;
+        std::optional<bool> SystemTitle;
+        std::optional<std::optional<QString>> Site; // as a browser shows it
+        std::optional<UsageItem> SiteItem; // the item of Site, made on first use
+        int SiteId = kNoItem;
+        std::optional<bool> CoveredInBrowser;
+        std::optional<bool> CoveredElsewhere;
     };
 
     int ItemId(const UsageItem& item);
+    std::size_t AppId(const QString& app);
+    std::size_t TitleId(const QString& title);
+    const Facts& OfIds(std::size_t app, std::size_t title);
+    Facts Make(AppFacts& app, TitleFacts& title);
 
     std::shared_ptr<const UsageRules> m_rules;
+    PreparedSites m_sites; // the rules' website patterns, prepared once
     std::deque<Facts> m_facts; // by Index; a deque keeps references stable as it grows
-    std::unordered_map<std::pair<QString, QString>, std::size_t, KeyHash> m_index;
-    // The site of each browser title met, for whichever browser showed it.
-    std::unordered_map<QString, std::optional<QString>, KeyHash> m_sites;
-    // What each app met comes to whatever its title: its item, and whether it is a known browser.
-    struct AppFacts {
-        UsageItem Item;
-        bool Browser = false;
+    std::vector<AppFacts> m_apps; // by app id
+    std::unordered_map<QString, std::size_t, KeyHash> m_appIds;
+    std::deque<TitleFacts> m_titles; // by title id
+    std::unordered_map<QString, std::size_t, KeyHash> m_titleIds;
+    struct IdHash {
+        std::size_t operator()(std::uint64_t key) const noexcept { return static_cast<std::size_t>(key); }
     };
-    std::unordered_map<QString, AppFacts, KeyHash> m_apps;
+    // By app id in the high half and title id in the low half.
+    FlatIndex<std::uint64_t, std::size_t, IdHash> m_index;
     std::vector<UsageItem> m_items; // by id
     std::unordered_map<UsageItem, int, UsageItemHash> m_itemIds;
 };

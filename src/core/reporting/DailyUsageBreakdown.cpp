@@ -3,6 +3,7 @@
 #include "common/IClock.h"
 #include "common/TimeProviderExtensions.h"
 #include "matching/KnownBrowsers.h"
+#include "matching/PreparedSites.h"
 #include "reporting/DayWindow.h"
 #include "reporting/Format.h"
 #include "reporting/TextPairKey.h"
@@ -70,6 +71,20 @@ struct PairEntries {
     std::optional<std::size_t> Site;
 };
 
+// What one app comes to whatever its title.
+struct AppParts {
+    UsageClassifier::AppVerdict System = UsageClassifier::AppVerdict::NotSystem;
+    bool Browser = false;
+    std::optional<std::size_t> Entry; // its app entry, made at its first counted event
+    QString Friendly; // a browser's friendly name
+};
+
+// What one title comes to whatever its app, each part worked out on first use.
+struct TitleParts {
+    std::optional<bool> SystemTitle;
+    std::optional<std::optional<QString>> Site;
+};
+
 } // namespace
 
 DailyUsageBreakdown::DailyUsageBreakdown(IActivityEventStore& events, GuardStore& guards, const IClock& clock)
@@ -83,7 +98,8 @@ DailyUsageBreakdown::DailyUsageBreakdown(IActivityEventStore& events, GuardStore
 DailyUsage DailyUsageBreakdown::ForDay(QDate day, int limit)
 {
     const DayWindow window = DayWindow::For(day, m_clock);
-    const QStringList ruleSites = m_guards.RuleWebsites();
+    // The rules' website patterns, prepared once for every title of the day.
+    const PreparedSites ruleSites(m_guards.RuleWebsites());
     std::vector<ActivityEvent> events = day == TimeProviderExtensions::Today(m_clock)
         ? m_today.Read(window)
         : m_events.GetOverlapping(window.StartTs, window.EndTs);
@@ -97,8 +113,11 @@ DailyUsage DailyUsageBreakdown::ForDay(QDate day, int limit)
     Table<QString> apps; // keyed by the case-folded process name
     Table<std::pair<QString, QString>> sites; // keyed by (site, browser's friendly name)
     // Each app and title worked out once, at its first counted event, so that entries are still made in
-    // the order their keys are first met. The events keep every buffer alive.
+    // the order their keys are first met; what the app alone or the title alone decides is worked out
+    // once per app or title. The events keep every buffer alive.
     std::unordered_map<TextPairKey, PairEntries, TextPairKey::Hash> pairs;
+    std::unordered_map<TextPairKey, AppParts, TextPairKey::Hash> appParts;
+    std::unordered_map<TextPairKey, TitleParts, TextPairKey::Hash> titleParts;
     for (const ActivityEvent& e : events) {
         const std::int64_t start = std::max(e.StartTs, window.StartTs);
         const std::int64_t end = std::min(e.StartTs + e.DurationSec, limitTs);
@@ -108,14 +127,42 @@ DailyUsage DailyUsageBreakdown::ForDay(QDate day, int limit)
         const TextPairKey key = TextPairKey::Of(e.App, e.Title);
         auto found = pairs.find(key);
         if (found == pairs.end()) {
+            auto [app, newApp] = appParts.try_emplace(TextPairKey::Of(e.App, QString()));
+            if (newApp) {
+                try {
+                    app->second.System = UsageClassifier::SystemVerdict(e.App);
+                    app->second.Browser = KnownBrowsers::Contains(e.App);
+                    if (app->second.Browser) {
+                        app->second.Friendly = Format::FriendlyApp(e.App);
+                    }
+                } catch (...) {
+                    appParts.erase(app);
+                    throw;
+                }
+            }
+            AppParts& appPart = app->second;
+            TitleParts& titlePart = titleParts[TextPairKey::Of(e.Title, QString())];
             PairEntries entries;
-            entries.SystemApp = UsageClassifier::IsSystemApp(e.App, e.Title);
+            if (appPart.System == UsageClassifier::AppVerdict::ByTitle) {
+                if (!titlePart.SystemTitle) {
+                    titlePart.SystemTitle = UsageClassifier::IsSystemTitle(e.Title);
+                }
+                entries.SystemApp = *titlePart.SystemTitle;
+            } else {
+                entries.SystemApp = appPart.System == UsageClassifier::AppVerdict::System;
+            }
             if (!entries.SystemApp) {
-                entries.App = apps.EntryOf(
-                    e.App.toCaseFolded(), [&e] { return AppUsageRow { .App = e.App, .Site = std::nullopt }; });
-                if (KnownBrowsers::Contains(e.App)) {
-                    if (std::optional<QString> site = UsageClassifier::SiteFromTitle(e.Title, &ruleSites)) {
-                        const QString browser = Format::FriendlyApp(e.App);
+                if (!appPart.Entry) {
+                    appPart.Entry = apps.EntryOf(
+                        e.App.toCaseFolded(), [&e] { return AppUsageRow { .App = e.App, .Site = std::nullopt }; });
+                }
+                entries.App = *appPart.Entry;
+                if (appPart.Browser) {
+                    if (!titlePart.Site) {
+                        titlePart.Site = UsageClassifier::SiteFromTitle(e.Title, ruleSites);
+                    }
+                    if (const std::optional<QString>& site = *titlePart.Site) {
+                        const QString& browser = appPart.Friendly;
                         entries.Site = sites.EntryOf(
                             { *site, browser }, [&] { return AppUsageRow { .App = browser, .Site = *site }; });
                     }

@@ -4,6 +4,7 @@
 #include "common/TimeProviderExtensions.h"
 #include "common/WallClock.h"
 #include "guard/GroupMatcher.h"
+#include "reporting/FlatIndex.h"
 #include "reporting/TextPairKey.h"
 #include "reporting/UsageDayBuilder.h"
 #include "reporting/UsageTimeline.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <set>
-#include <unordered_map>
 
 namespace qv {
 
@@ -198,9 +198,28 @@ std::map<QDate, int> UsageHistory::CountPast(const std::vector<QDate>& days)
     const DayWindow lastWindow = WindowOf(days.back(), now);
     const std::vector<ActivityEvent> events = m_events.GetOverlapping(firstWindow.StartTs, lastWindow.EndTs);
     const std::map<QDate, std::vector<std::size_t>> byDay = ByDay(events, firstWindow, lastWindow);
-    // Whether each app and title is the system's own, worked out once per pair of the read; the events
-    // keep the buffers of the keys alive.
-    std::unordered_map<TextPairKey, bool, TextPairKey::Hash> systemApp;
+    // Whether each app is the system's own, worked out once per app of the read, and for the app whose
+    // titles decide, once per title; the events keep the buffers of the keys alive.
+    FlatIndex<TextPairKey, UsageClassifier::AppVerdict, TextPairKey::Hash> verdicts;
+    FlatIndex<TextPairKey, bool, TextPairKey::Hash> systemTitles;
+    const auto isSystemApp = [&](const ActivityEvent& e) {
+        const TextPairKey app = TextPairKey::Of(e.App, QString());
+        const UsageClassifier::AppVerdict* verdict = verdicts.Find(app);
+        if (verdict == nullptr) {
+            verdicts.Insert(app, UsageClassifier::SystemVerdict(e.App));
+            verdict = verdicts.Find(app);
+        }
+        if (*verdict != UsageClassifier::AppVerdict::ByTitle) {
+            return *verdict == UsageClassifier::AppVerdict::System;
+        }
+        const TextPairKey title = TextPairKey::Of(e.Title, QString());
+        if (const bool* known = systemTitles.Find(title)) {
+            return *known;
+        }
+        const bool system = UsageClassifier::IsSystemTitle(e.Title);
+        systemTitles.Insert(title, system);
+        return system;
+    };
     for (const QDate day : days) {
         const DayWindow window = WindowOf(day, now);
         const std::int64_t to = std::min(window.NowTs, window.EndTs);
@@ -215,11 +234,7 @@ std::map<QDate, int> UsageHistory::CountPast(const std::vector<QDate>& days)
                 if (end <= start || (e.State != ActivityState::Active && e.State != ActivityState::Passive)) {
                     continue;
                 }
-                const auto [known, added] = systemApp.try_emplace(TextPairKey::Of(e.App, e.Title), false);
-                if (added) {
-                    known->second = UsageClassifier::IsSystemApp(e.App, e.Title);
-                }
-                if (!known->second) {
+                if (!isSystemApp(e)) {
                     total += end - start;
                 }
             }
@@ -324,6 +339,7 @@ std::vector<UsageStretch> UsageHistory::Counted(
     const std::vector<ActivityEvent>& events, const DayWindow& window, AttributionMemo& memo)
 {
     std::vector<UsageStretch> counted;
+    counted.reserve(events.size());
     const std::int64_t to = std::min(window.NowTs, window.EndTs);
     for (const AttributionMemo::EventFacts& entry : memo.OfEach(events)) {
         if (const auto piece = UsageDayBuilder::CountedPiece(entry, window.StartTs, to)) {
@@ -339,16 +355,17 @@ UsageHistory::StretchList UsageHistory::PastStretches(std::optional<DayStretches
     if (cache && cache->Day == window.Day) {
         return cache->Stretches;
     }
-    std::vector<ActivityEvent> events;
+    std::vector<ActivityEvent> read;
+    const std::vector<ActivityEvent>* events = &read;
     bool final = true;
     if (m_lastLoaded && m_lastLoaded->Day == window.Day) {
-        events = m_lastLoaded->Events; // final when it was kept
+        events = &m_lastLoaded->Events; // final when it was kept
     } else {
         const std::optional<std::int64_t> growingId = m_events.GrowingId();
-        events = m_events.GetOverlapping(window.StartTs, window.EndTs);
-        final = IsFinal(events, growingId);
+        read = m_events.GetOverlapping(window.StartTs, window.EndTs);
+        final = IsFinal(read, growingId);
     }
-    std::vector<UsageStretch> counted = Counted(events, window, Memo());
+    std::vector<UsageStretch> counted = Counted(*events, window, Memo());
     auto stretches = std::make_shared<const std::vector<UsageStretch>>(std::move(counted));
     if (final) {
         cache = DayStretches { .Day = window.Day, .Stretches = stretches };

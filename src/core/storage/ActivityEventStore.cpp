@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 
@@ -35,7 +36,12 @@ ActivityEventStore::ActivityEventStore(AppDatabase& database)
 
 std::optional<ActivityEvent> ActivityEventStore::ReadRow(const SqliteStatement& row, TextInterner& texts)
 {
-    const std::optional<ActivityState> state = parseActivityState(texts.Of(row.TextBytes(5)));
+    // Nearly every row holds a state's exact name, which is told without making a text of it.
+    const std::string_view name = row.TextBytes(5);
+    const std::optional<ActivityState> state = name == "Active" ? std::optional(ActivityState::Active)
+        : name == "Idle"                                        ? std::optional(ActivityState::Idle)
+        : name == "Passive"                                     ? std::optional(ActivityState::Passive)
+                                                                : parseActivityState(texts.Of(name));
     if (!state) {
         return std::nullopt;
     }
@@ -301,9 +307,10 @@ std::vector<ActivityEvent> ActivityEventStore::QueryRows(const QString& text, st
 }
 
 std::vector<ActivityEvent> ActivityEventStore::ReadRows(
-    const QString& text, const SqliteParams& params, std::size_t* skipped) const
+    const QString& text, const SqliteParams& params, std::size_t* skipped, std::size_t expected) const
 {
     std::vector<ActivityEvent> rows;
+    rows.reserve(expected);
     // A span of days repeats a few dozen apps and a few hundred titles thousands of times.
     TextInterner texts;
     m_database.Query<int>(text, params, [&](const SqliteStatement& row) {
@@ -420,6 +427,9 @@ std::vector<ActivityEvent> ActivityEventStore::GetOverlapping(std::int64_t start
     // it: that bounds the start index on both sides, a span long ago no longer walks every later row (as
     // the end index, bounded only from below, did), and the rows come in the order asked without a sort.
     // Stretches that began before the span, however long, still meet the bound.
+    const double hours = std::max(0.0, static_cast<double>(end - start) / 3600.0);
+    // A little over the last read's density, so that a span as dense as the last is read without moving.
+    const double expected = std::min(hours * m_rowsPerHour.load() * 1.125 + 16.0, 1'000'000.0);
     for (;;) {
         SqliteParams params;
         params.Add("$start", start).Add("$end", end).Add("$first", start - *longest);
@@ -427,7 +437,10 @@ std::vector<ActivityEvent> ActivityEventStore::GetOverlapping(std::int64_t start
                 + QStringLiteral("\nFROM activity_event INDEXED BY ix_activity_event_start\n"
                                  "WHERE start_ts >= $first AND start_ts < $end AND end_ts > $start\n"
                                  "ORDER BY start_ts;"),
-            params);
+            params, nullptr, static_cast<std::size_t>(expected));
+        if (hours >= 1.0) {
+            m_rowsPerHour.store(static_cast<double>(rows.size()) / hours);
+        }
         AddRowsById(rows, unsavedLengths);
         const std::lock_guard lock(m_mutex);
         if (const std::int64_t now = *KnownLongest(); now > *longest) {

@@ -5,6 +5,7 @@
 #include "storage/SqliteError.h"
 
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -67,8 +68,8 @@ private:
     std::vector<ActivityEvent> QueryRows(const QString& text, std::optional<std::int64_t> value) const;
     // The readable rows of a query of kColumns; an unreadable row is left out and logged once per run,
     // and counted in *skipped when given.
-    std::vector<ActivityEvent> ReadRows(
-        const QString& text, const SqliteParams& params, std::size_t* skipped = nullptr) const;
+    std::vector<ActivityEvent> ReadRows(const QString& text, const SqliteParams& params, std::size_t* skipped = nullptr,
+        std::size_t expected = 0) const;
     // The ids whose length in memory is not on disk yet (under m_mutex).
     std::vector<std::int64_t> UnsavedLengthIds() const;
     // Adds the disk rows of those ids that the query did not return: a stretch whose final length is
@@ -93,6 +94,9 @@ private:
     // store has written since (raised before each write). This store is the only writer of the rows.
     std::optional<std::int64_t> m_longestOnDisk;
     std::int64_t m_longestWritten = 0;
+    // Rows per hour of span of the last span read, to size the next one's list: growing it row by row
+    // moves every row several times over a month.
+    std::atomic<double> m_rowsPerHour { 0 };
     mutable std::mutex m_skippedMutex; // guards m_skipped; may be taken while m_mutex is held
     mutable std::unordered_set<std::int64_t> m_skipped; // ids of unreadable rows already logged
 };

@@ -22,8 +22,11 @@ SqliteConnection::SqliteConnection(const QString& path, std::chrono::millisecond
 {
     const QByteArray file = path.toUtf8();
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(
-        file.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, nullptr);
+    // A connection is used by one thread at a time (the pool hands each to one caller), so the engine's
+    // own lock around every call on it is pure cost: a read takes and drops it for every column of every
+    // row.
+    const int rc = sqlite3_open_v2(file.constData(), &db,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString message
             = db != nullptr ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));

@@ -2,7 +2,7 @@
 
 #include "matching/BrowserTitle.h"
 #include "matching/KnownSites.h"
-#include "matching/PatternMatcher.h"
+#include "matching/PreparedSites.h"
 #include "matching/TextCompare.h"
 
 #include <QSet>
@@ -40,16 +40,46 @@ bool isShellTitle(const QString& title)
 
 bool UsageClassifier::IsSystemApp(const QString& app, const QString& title)
 {
-    if (systemApps().contains(app.toCaseFolded())) {
+    switch (SystemVerdict(app)) {
+    case AppVerdict::System:
         return true;
+    case AppVerdict::ByTitle:
+        return IsSystemTitle(title);
+    case AppVerdict::NotSystem:
+        break;
     }
-    if (!equalsIgnoringCase(app, u"explorer.exe")) {
-        return false;
+    return false;
+}
+
+UsageClassifier::AppVerdict UsageClassifier::SystemVerdict(const QString& app)
+{
+    if (systemApps().contains(app.toCaseFolded())) {
+        return AppVerdict::System;
     }
+    return equalsIgnoringCase(app, u"explorer.exe") ? AppVerdict::ByTitle : AppVerdict::NotSystem;
+}
+
+bool UsageClassifier::IsSystemTitle(const QString& title)
+{
     return isBlank(title) || isShellTitle(title);
 }
 
 std::optional<QString> UsageClassifier::SiteFromTitle(const QString& title, const QStringList* ruleWebsites)
+{
+    return SiteFrom(title, [ruleWebsites](const QString& text) -> std::optional<QString> {
+        if (ruleWebsites == nullptr) {
+            return std::nullopt;
+        }
+        return PreparedSites(*ruleWebsites).HostShown(text);
+    });
+}
+
+std::optional<QString> UsageClassifier::SiteFromTitle(const QString& title, const PreparedSites& ruleSites)
+{
+    return SiteFrom(title, [&ruleSites](const QString& text) { return ruleSites.HostShown(text); });
+}
+
+template <typename RuleHost> std::optional<QString> UsageClassifier::SiteFrom(const QString& title, RuleHost&& ruleHost)
 {
     if (isBlank(title)) {
         return std::nullopt;
@@ -74,15 +104,8 @@ std::optional<QString> UsageClassifier::SiteFromTitle(const QString& title, cons
             return host;
         }
     }
-    if (ruleWebsites != nullptr) {
-        for (const QString& pattern : *ruleWebsites) {
-            if (isBlank(pattern) || !pattern.contains(QLatin1Char('.'))) {
-                continue;
-            }
-            if (PatternMatcher::WebsiteMatches(title, pattern.trimmed())) {
-                return BrowserTitle::CleanHost(pattern);
-            }
-        }
+    if (std::optional<QString> host = ruleHost(title)) {
+        return host;
     }
     if (segments.size() >= 2) {
         const QString& last = segments.back();

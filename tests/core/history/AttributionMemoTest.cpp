@@ -16,10 +16,17 @@ std::shared_ptr<const UsageRules> Rules()
     group.Id = 1;
     group.Enabled = true;
     group.Members = { GuardMember { .MatchType = MatchType::Website, .Pattern = QStringLiteral("example.org") },
-        GuardMember { .MatchType = MatchType::TitleContains, .Pattern = QStringLiteral("Report") } };
+        GuardMember { .MatchType = MatchType::TitleContains, .Pattern = QStringLiteral("Report") },
+        GuardMember { .MatchType = MatchType::AppExact, .Pattern = QStringLiteral("Slack.exe") } };
+    // A switched-off rule covers nothing.
+    GuardGroup off;
+    off.Id = 2;
+    off.Enabled = false;
+    off.Members = { GuardMember { .MatchType = MatchType::AppExact, .Pattern = QStringLiteral("notepad.exe") },
+        GuardMember { .MatchType = MatchType::TitleContains, .Pattern = QStringLiteral("notes") } };
     return std::make_shared<const UsageRules>(
         UsageRules { .Sites = std::make_shared<const QStringList>(QStringList { QStringLiteral("example.org") }),
-            .Matcher = std::make_shared<const GroupMatcher>(QList<GuardGroup> { group }) });
+            .Matcher = std::make_shared<const GroupMatcher>(QList<GuardGroup> { group, off }) });
 }
 
 // The memo gives what the classifier and the attribution work out themselves, for every pair, asked in
@@ -36,7 +43,14 @@ TEST(AttributionMemoTest, GivesWhatEachPairComesToWorkedOutDirectly)
         { "Notepad.exe", "notes" },
         { "explorer.exe", "" },
         { "explorer.exe", "Downloads" },
+        { "Explorer.EXE", "Program Manager" },
         { "LockApp.exe", "" },
+        // Rule cover: the whole app, a title in a browser and elsewhere, a website only in a browser.
+        { "slack.exe", "Quarterly Report - Slack" },
+        { "notepad.exe", "Start - example.org - Google Chrome" },
+        { "firefox.exe", "A long read - The Daily Paper - Mozilla Firefox" },
+        { "firefox.exe", "Some article - Personal - Mozilla Firefox" },
+        { "msedge.exe", "Some article - Personal - Mozilla Firefox" },
         { "desktop", "" },
     };
     AttributionMemo memo(rules);
@@ -53,6 +67,14 @@ TEST(AttributionMemoTest, GivesWhatEachPairComesToWorkedOutDirectly)
             EXPECT_EQ(direct.has_value(), !facts.SystemApp);
             if (direct) {
                 EXPECT_EQ(facts.Attribution, *direct) << facts.Attribution.toString().toStdString();
+            }
+            // Each view's item id names the item the attribution counts under there.
+            for (std::size_t view = 0; view < AttributionMemo::kViews.size(); ++view) {
+                const std::optional<UsageItem> item
+                    = direct ? UsageAttribution::In(*direct, AttributionMemo::kViews[view]) : std::nullopt;
+                const int id = facts.Items[view];
+                EXPECT_EQ(id == AttributionMemo::kNoItem ? std::nullopt : std::optional(memo.Item(id)), item)
+                    << "view " << view;
             }
         }
     }

@@ -1,4 +1,5 @@
 #include "core/common/QtPrinters.h"
+#include "matching/PreparedSites.h"
 #include "usage/UsageClassifier.h"
 
 #include <gtest/gtest.h>
@@ -102,12 +103,17 @@ TEST(SiteFromTitle, RuleWebsitesNameSitesOutsideTheTables)
         { u"Some article - Personal - Microsoft Edge", kOther },
         { u"New Tab - Google Chrome", nullptr },
     };
+    // The patterns prepared once give the same answers.
+    const PreparedSites prepared(rules);
     for (const SiteCase& c : cases) {
         EXPECT_EQ(UsageClassifier::SiteFromTitle(str(c.title), &rules), site(c.site)) << str(c.title).toStdString();
+        EXPECT_EQ(UsageClassifier::SiteFromTitle(str(c.title), prepared), site(c.site)) << str(c.title).toStdString();
     }
     const QStringList none;
     EXPECT_EQ(UsageClassifier::SiteFromTitle(str(u"My board - Trello - Google Chrome"), &none), str(u"Trello"));
     EXPECT_EQ(UsageClassifier::SiteFromTitle(str(u"My board - Trello - Google Chrome")), str(u"Trello"));
+    EXPECT_EQ(
+        UsageClassifier::SiteFromTitle(str(u"My board - Trello - Google Chrome"), PreparedSites(none)), str(u"Trello"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/common/QtPrinters.h"
 #include "guard/GroupStatus.h"
 #include "guard/MemberUsage.h"
+#include "matching/KnownBrowsers.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -76,7 +77,13 @@ class CoverOfTest : public ::testing::TestWithParam<CoverCase> { };
 TEST_P(CoverOfTest, CoversAsTheMatchingMembersOfEnabledGroupsSay)
 {
     const CoverCase& c = GetParam();
-    EXPECT_EQ(GroupMatcher(c.groups).CoverOf(c.app, c.title), c.expected);
+    const GroupMatcher matcher(c.groups);
+    EXPECT_EQ(matcher.CoverOf(c.app, c.title), c.expected);
+    // The app's part and the title's part put together give the same cover.
+    const RuleCover parts = matcher.CoversApp(c.app)                   ? RuleCover::WholeApp
+        : matcher.CoversTitle(c.title, KnownBrowsers::Contains(c.app)) ? RuleCover::SomeWindows
+                                                                       : RuleCover::None;
+    EXPECT_EQ(parts, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CoverOfTest,

@@ -36,8 +36,16 @@ TEST(UsageClassifierTest, SystemAppsAndShellTitlesNeverCount)
         { "notepad.exe", "Program Manager", false },
     };
     for (const SystemCase& c : cases) {
-        EXPECT_EQ(UsageClassifier::IsSystemApp(QString::fromUtf8(c.app), QString::fromUtf8(c.title)), c.expected)
+        const QString app = QString::fromUtf8(c.app);
+        const QString title = QString::fromUtf8(c.title);
+        EXPECT_EQ(UsageClassifier::IsSystemApp(app, title), c.expected)
             << "app \"" << c.app << "\", title \"" << c.title << "\"";
+        // The app's verdict and, where the app leaves it to the title, the title's give the same answer.
+        const UsageClassifier::AppVerdict verdict = UsageClassifier::SystemVerdict(app);
+        EXPECT_EQ(verdict == UsageClassifier::AppVerdict::System
+                || (verdict == UsageClassifier::AppVerdict::ByTitle && UsageClassifier::IsSystemTitle(title)),
+            c.expected)
+            << "in parts: app \"" << c.app << "\", title \"" << c.title << "\"";
     }
     EXPECT_TRUE(UsageClassifier::IsSystemApp(QString(), QString())) << "a null app is the empty name";
     EXPECT_TRUE(UsageClassifier::IsSystemApp(QStringLiteral("explorer.exe"), QString())) << "a missing title";
