@@ -4,11 +4,42 @@
 #include "storage/AppFolders.h"
 
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace qv {
+
+namespace {
+
+// The socket address of a path, or none when the path does not fit in one.
+std::optional<sockaddr_un> AddressOf(const QString& path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (encoded.isEmpty() || static_cast<std::size_t>(encoded.size()) >= sizeof(address.sun_path)) {
+        return std::nullopt;
+    }
+    std::memcpy(address.sun_path, encoded.constData(), static_cast<std::size_t>(encoded.size()));
+    return address;
+}
+
+QString ErrorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
 
 QString SingleInstance::NameFor(bool usesScratchDatabase)
 {
@@ -60,40 +91,78 @@ SingleInstance::~SingleInstance()
 
 void SingleInstance::Release()
 {
-    if (m_server != nullptr) {
-        m_server->close();
-    }
+    StopListening();
     if (m_lock && m_outcome == Outcome::Owned) {
         m_lock->unlock();
     }
     m_lock.reset();
 }
 
+void SingleInstance::StopListening()
+{
+    if (m_listener < 0) {
+        return;
+    }
+    m_notifier.reset();
+    ::close(m_listener);
+    m_listener = -1;
+    ::unlink(QFile::encodeName(m_socketPath).constData());
+}
+
 bool SingleInstance::ListenForShowRequests()
 {
-    if (!owned() || m_server != nullptr) {
-        return m_server != nullptr;
+    if (!owned() || m_listener >= 0) {
+        return m_listener >= 0;
     }
     const QString path = QDir(Folder()).filePath(m_name + QStringLiteral(".Show"));
-    // Holding the lock, a socket file left behind is a dead copy's.
-    QLocalServer::removeServer(path);
-    auto* server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(path)) {
-        Log::Error(QStringLiteral("listening for show requests failed: ") + server->errorString());
-        delete server;
+    const std::optional<sockaddr_un> address = AddressOf(path);
+    if (!address) {
+        Log::Error(QStringLiteral("listening for show requests failed: the socket path is too long: ") + path);
         return false;
     }
-    connect(server, &QLocalServer::newConnection, this, [this, server] {
-        while (QLocalSocket* socket = server->nextPendingConnection()) {
-            // A bare request: nothing is read.
-            socket->abort();
-            socket->deleteLater();
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (listener < 0) {
+        Log::Error(QStringLiteral("listening for show requests failed: ") + ErrorText(errno));
+        return false;
+    }
+    // Holding the lock, a socket file left behind is a dead copy's.
+    ::unlink(address->sun_path);
+    // The folder is the user's alone (0700); the socket itself is made user-only as well.
+    if (::bind(listener, reinterpret_cast<const sockaddr*>(&*address), sizeof(sockaddr_un)) != 0
+        || ::chmod(address->sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(listener, 8) != 0) {
+        const int error = errno;
+        ::close(listener);
+        ::unlink(address->sun_path);
+        Log::Error(QStringLiteral("listening for show requests failed: ") + ErrorText(error));
+        return false;
+    }
+    m_listener = listener;
+    m_socketPath = path;
+    m_notifier = std::make_unique<QSocketNotifier>(listener, QSocketNotifier::Read);
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, [this] { AcceptShowRequests(); });
+    return true;
+}
+
+void SingleInstance::AcceptShowRequests()
+{
+    for (;;) {
+        const int connection = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (connection < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return; // none left waiting (or a failed one, which is dropped)
+        }
+        // A bare request: nothing is read. Only a process of this user counts.
+        ucred peer {};
+        socklen_t size = sizeof(peer);
+        const bool sameUser = ::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0
+            && peer.uid == ::getuid();
+        ::close(connection);
+        if (sameUser) {
             emit showRequested();
         }
-    });
-    m_server = server;
-    return true;
+    }
 }
 
 void SingleInstance::AskRunningCopyToShow(const QString& name, int timeoutMs)
@@ -104,11 +173,24 @@ void SingleInstance::AskRunningCopyToShow(const QString& name, int timeoutMs)
     } catch (const std::exception&) {
         return;
     }
-    QLocalSocket socket;
-    socket.connectToServer(QDir(folder).filePath(name + QStringLiteral(".Show")));
-    if (socket.waitForConnected(timeoutMs)) {
-        socket.disconnectFromServer();
+    const std::optional<sockaddr_un> address = AddressOf(QDir(folder).filePath(name + QStringLiteral(".Show")));
+    if (!address) {
+        return;
     }
+    const int connection = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (connection < 0) {
+        return;
+    }
+    // A connect that waits for room in the listener's queue waits at most the send timeout.
+    timeval timeout {};
+    timeout.tv_sec = timeoutMs / 1000;
+    timeout.tv_usec = static_cast<suseconds_t>(timeoutMs % 1000) * 1000;
+    ::setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof(timeout));
+    int result = 0;
+    do {
+        result = ::connect(connection, reinterpret_cast<const sockaddr*>(&*address), sizeof(sockaddr_un));
+    } while (result != 0 && errno == EINTR);
+    ::close(connection);
 }
 
 } // namespace qv

@@ -5,14 +5,15 @@
 #include <QString>
 #include <memory>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace qv {
 
 // One running copy per user and mode. A lock file "<name>.lock" in the user's runtime folder (private
 // to the user) marks the copy that runs; a local socket "<name>.Show" beside it takes "show your
 // window" requests from later copies. A connection is only ever a bare request: nothing is read from
-// it. The lock of a copy that died is taken over.
+// it, and only one from a process of the same user counts. The lock of a copy that died is taken over.
+// The socket is a plain local one watched by the event loop, so the program needs no network library.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -55,10 +56,15 @@ signals:
     void showRequested();
 
 private:
+    void AcceptShowRequests();
+    void StopListening();
+
     QString m_name;
     std::unique_ptr<QLockFile> m_lock;
     Outcome m_outcome = Outcome::Refused;
-    QLocalServer* m_server = nullptr;
+    int m_listener = -1; // the listening socket, or -1
+    QString m_socketPath;
+    std::unique_ptr<QSocketNotifier> m_notifier;
 };
 
 } // namespace qv

@@ -57,6 +57,31 @@ TEST_F(SingleInstanceTest, AShowRequestReachesTheRunningCopyOncePerRequest)
     EXPECT_EQ(socket.permissions() & (QFile::WriteGroup | QFile::WriteOther), 0);
 }
 
+TEST_F(SingleInstanceTest, ASocketLeftByACopyThatDiedIsReplacedAndAReleasedCopyTakesNoRequests)
+{
+    // What a copy that died leaves behind: a plain file where the socket goes.
+    WriteFile(Path("runtime/Quintavel.SingleInstance.Show"), QByteArray("left over"));
+    {
+        SingleInstance running(SingleInstance::NameFor(false));
+        ASSERT_TRUE(running.ListenForShowRequests());
+        EXPECT_TRUE(running.ListenForShowRequests()) << "listening twice keeps the one socket";
+        QSignalSpy shown(&running, &SingleInstance::showRequested);
+        SingleInstance::AskRunningCopyToShow(SingleInstance::NameFor(false));
+        ASSERT_TRUE(shown.wait(5000));
+
+        running.Release();
+        EXPECT_FALSE(QFileInfo::exists(Path("runtime/Quintavel.SingleInstance.Show")));
+        SingleInstance::AskRunningCopyToShow(SingleInstance::NameFor(false), 200);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+        EXPECT_EQ(shown.count(), 1);
+    }
+    // A copy that does not hold the lock does not listen.
+    SingleInstance owner(SingleInstance::NameFor(false));
+    SingleInstance other(SingleInstance::NameFor(false));
+    EXPECT_FALSE(other.ListenForShowRequests());
+    EXPECT_TRUE(LogEntries().isEmpty());
+}
+
 TEST_F(SingleInstanceTest, TheLogGoesBesideTheDatabaseInUse)
 {
     CommandLineOptions ordinary;
