@@ -127,6 +127,14 @@ GroupConfig AlarmConfig::StarterWarnRestrict()
     return config;
 }
 
+QList<DayOfWeek> AlarmConfig::EveryDay()
+{
+    // One shared list: each new alarm holds a reference to it until its days are changed.
+    static const QList<DayOfWeek> days { DayOfWeek::Sunday, DayOfWeek::Monday, DayOfWeek::Tuesday,
+        DayOfWeek::Wednesday, DayOfWeek::Thursday, DayOfWeek::Friday, DayOfWeek::Saturday };
+    return days;
+}
+
 QString AlarmConfig::NewId()
 {
     return QUuid::createUuid().toString(QUuid::Id128);

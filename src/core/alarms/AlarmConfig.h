@@ -34,8 +34,7 @@ struct AlarmConfig {
     // Rings on Days; when off, only on OnceOn.
     bool Repeat = false;
     // Weekdays of a repeating alarm; all seven, Sunday first.
-    QList<DayOfWeek> Days { DayOfWeek::Sunday, DayOfWeek::Monday, DayOfWeek::Tuesday, DayOfWeek::Wednesday,
-        DayOfWeek::Thursday, DayOfWeek::Friday, DayOfWeek::Saturday };
+    QList<DayOfWeek> Days = EveryDay();
     // The one usage day of a non-repeating alarm.
     std::optional<QDate> OnceOn;
     // A warning may come again after it was given or answered.
@@ -91,6 +90,8 @@ struct AlarmConfig {
     static GroupConfig StarterWarnRestrict();
     // A new random id: 32 lower-case hexadecimal digits.
     static QString NewId();
+    // All seven weekdays, Sunday first.
+    static QList<DayOfWeek> EveryDay();
 
     bool operator==(const AlarmConfig&) const = default;
 };
