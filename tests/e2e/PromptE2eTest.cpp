@@ -1,5 +1,7 @@
 #include "Desktop.h"
+#include "SelectionOwner.h"
 #include "guard/GuardGroup.h"
+#include "guard/GuardSentences.h"
 #include "storage/AppDatabase.h"
 #include "storage/GuardStore.h"
 #include "storage/SqliteParams.h"
@@ -22,6 +24,40 @@ constexpr int kExitMs = 30'000;
 const QRect kLeft(0, 0, 1280, 800);
 const QRect kMiddle(1280, 0, 1920, 1080);
 const QRect kRight(3200, 0, 1024, 768);
+
+// Whether the top bar in a picture of a monitor has drawn its texts (their colour fills the glyphs'
+// stems).
+bool TopBarTextsDrawn(const QImage& shot)
+{
+    constexpr QRgb kText = 0xFFEDEDEF;
+    int found = 0;
+    for (int y = 0; y < std::min(shot.height(), 300); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+        found += static_cast<int>(std::count(line, line + shot.width(), kText));
+    }
+    return found > 50;
+}
+
+// The rectangle of the snooze button in a picture of a monitor's top bar, found by the fill of the
+// block screen's "soft" buttons, which nothing else there has (when the block screen shows neither its
+// progress bar nor its focus panel); none when no snooze is offered.
+std::optional<QRect> SnoozeButtonIn(const QImage& shot)
+{
+    constexpr QRgb kSoftFill = 0xFF2A2D34;
+    QRect box;
+    for (int y = 0; y < std::min(shot.height(), 300); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+        for (int x = 0; x < shot.width(); ++x) {
+            if (line[x] == kSoftFill) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    if (box.width() < 40 || box.height() < 16) {
+        return std::nullopt;
+    }
+    return box;
+}
 
 // The program on a desktop of three monitors of different sizes, the LEFT one primary, with a window
 // of another program ("sleep", titled "Game") in front on the MIDDLE monitor.
@@ -122,6 +158,20 @@ protected:
     bool WaitForLog(const QString& entry, int deadlineMs)
     {
         return PollUntil([&] { return D().LogEntries().contains(entry); }, deadlineMs);
+    }
+    // How many of the log's entries match the pattern.
+    qsizetype CountLog(const QString& pattern) const
+    {
+        return m_desktop->LogEntries().filter(QRegularExpression(pattern)).size();
+    }
+    // Keys one after another into the window with the keyboard, as a person would.
+    void Type(const QString& text)
+    {
+        D().Xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), text });
+    }
+    void Keys(const QStringList& keys)
+    {
+        D().Xdotool(QStringList { QStringLiteral("key") } + keys);
     }
 
     // Each monitor's picture in the build folder.
@@ -286,6 +336,151 @@ TEST_F(PromptE2eTest, AToastShowsAtTheBottomRightOfThePrimaryMonitorAndTheWindow
     shot.save(QStringLiteral(QV_SCREENSHOT_DIR "/e2e-toast-left.png"));
     EXPECT_EQ(D().ActiveWindow(), game);
     EXPECT_TRUE(PromptWindows(pid).empty());
+    program.terminate();
+    EXPECT_EQ(Desktop::WaitForExit(program, kExitMs), std::optional<int>(0));
+}
+
+TEST_F(PromptE2eTest, EachSnoozeEndsTheBlockAndTheShownCountOfTheDaysSnoozesGoesDownUntilNoneIsOffered)
+{
+    GroupConfig config;
+    config.RestrictEnabled = true;
+    config.RestrictAfterMinutes = 1;
+    config.RestrictSnooze = SnoozeConfig(true, 1, 2);
+    AddRule(config, 50);
+    // A plain block screen: the reason and the ways out only.
+    AppDatabase(DatabasePath())
+        .SetSetting(QStringLiteral("block_screen_config"),
+            QStringLiteral(R"({"showTime":false,"showProgressBar":false,"showImage":false,"showQuote":false,)"
+                           R"("showTodos":false,"showGoals":false})"));
+    const std::uint32_t game = ShowGame();
+    QProcess& program = StartProgram();
+    const qint64 pid = program.processId();
+    // The pointer out of the way of every button.
+    D().Xdotool({ QStringLiteral("mousemove"), QStringLiteral("10"), QStringLiteral("790") });
+    const QString snoozed = QStringLiteral("^INFO LimitPromptViewModel for group -?\\d+ answered Snoozed \\(snooze button\\)$");
+
+    // The snooze button as the prompt draws it, once it stays the same.
+    auto snoozeButton = [&](int deadlineMs) -> std::optional<QImage> {
+        std::optional<QImage> button;
+        PollUntil(
+            [&] {
+                const QImage before = D().Screenshot(kMiddle);
+                QThread::msleep(300);
+                const QImage after = D().Screenshot(kMiddle);
+                const std::optional<QRect> box = SnoozeButtonIn(after);
+                if (box && SnoozeButtonIn(before) == box && before.copy(*box) == after.copy(*box)) {
+                    button = after.copy(*box);
+                }
+                return button.has_value();
+            },
+            deadlineMs);
+        return button;
+    };
+
+    // "Snooze 1 min" with "2 left", then with "1 left": each snooze spends one of the day's two and
+    // takes the block off every monitor until the snooze is over.
+    std::vector<QImage> buttons;
+    for (int left = 2; left >= 1; --left) {
+        ASSERT_TRUE(WaitUntilCovered(pid, 90'000)) << Describe(PromptWindows(pid), D()).toStdString() << "\n"
+                                                   << D().LogText().toStdString();
+        const std::uint32_t prompt = PromptWindows(pid).at({ kMiddle.x(), kMiddle.y() });
+        ASSERT_TRUE(PollUntil([&] { return D().ActiveWindow() == prompt; }, 10'000));
+        const std::optional<QImage> button = snoozeButton(10'000);
+        ASSERT_TRUE(button.has_value()) << "no snooze button with " << left << " left";
+        button->save(QStringLiteral(QV_SCREENSHOT_DIR "/e2e-snooze-%1-left.png").arg(left));
+        buttons.push_back(*button);
+        const qsizetype before = CountLog(snoozed);
+        // "Close this" waits out its 30 s: Tab reaches the snooze button, space presses it.
+        Keys({ QStringLiteral("Tab"), QStringLiteral("space") });
+        ASSERT_TRUE(PollUntil([&] { return CountLog(snoozed) == before + 1; }, 10'000)) << D().LogText().toStdString();
+        EXPECT_TRUE(WaitUntilNoPrompt(pid, 10'000)) << Describe(PromptWindows(pid), D()).toStdString();
+        EXPECT_TRUE(AppDatabase(DatabasePath())
+                        .GetSetting(QStringLiteral("snooze_counts"))
+                        .contains(QRegularExpression(QStringLiteral(":%1[,}]").arg(3 - left))))
+            << AppDatabase(DatabasePath()).GetSetting(QStringLiteral("snooze_counts")).toStdString();
+        // Nothing comes back while the snooze lasts.
+        D().Activate(game);
+        EXPECT_FALSE(PollUntil([&] { return !PromptWindows(pid).empty(); }, 20'000));
+    }
+    // The same button with another count: only the tag changed.
+    EXPECT_EQ(buttons[0].size(), buttons[1].size());
+    EXPECT_NE(buttons[0], buttons[1]);
+
+    // The last snooze over, the block is back without a snooze to take.
+    ASSERT_TRUE(WaitUntilCovered(pid, 90'000)) << D().LogText().toStdString();
+    const std::uint32_t prompt = PromptWindows(pid).at({ kMiddle.x(), kMiddle.y() });
+    ASSERT_TRUE(PollUntil([&] { return D().ActiveWindow() == prompt; }, 10'000));
+    ASSERT_TRUE(PollUntil([&] { return TopBarTextsDrawn(D().Screenshot(kMiddle)); }, 10'000));
+    EXPECT_FALSE(snoozeButton(2'000).has_value());
+    SaveScreenshots(QStringLiteral("snooze-none-left"));
+    Keys({ QStringLiteral("Tab"), QStringLiteral("space") });
+    EXPECT_FALSE(PollUntil([&] { return CountLog(snoozed) > 2; }, 2'000));
+    EXPECT_TRUE(CoversEveryMonitor(pid)) << Describe(PromptWindows(pid), D()).toStdString();
+
+    EXPECT_TRUE(D().LogEntries().filter(QStringLiteral("ERROR")).isEmpty()) << D().LogText().toStdString();
+    program.terminate();
+    EXPECT_EQ(Desktop::WaitForExit(program, kExitMs), std::optional<int>(0));
+}
+
+TEST_F(PromptE2eTest, TheTypedSentenceEndsAWarningOnlyWhenItIsTypedExactlyAndNeverWhenPasted)
+{
+    GroupConfig config;
+    config.WarnEnabled = true;
+    config.WarnStyle = WarnStyle::FullScreen;
+    config.SetWarnAfterMin(1);
+    config.WarnStaySec = 600;
+    config.WarnRequireSentence = true;
+    config.WarnSnooze = SnoozeConfig();
+    AddRule(config, 50);
+    ShowGame();
+    QProcess& program = StartProgram();
+    const qint64 pid = program.processId();
+
+    ASSERT_TRUE(WaitUntilCovered(pid, 60'000)) << Describe(PromptWindows(pid), D()).toStdString() << "\n"
+                                               << D().LogText().toStdString();
+    const std::uint32_t prompt = PromptWindows(pid).at({ kMiddle.x(), kMiddle.y() });
+    ASSERT_TRUE(PollUntil([&] { return D().ActiveWindow() == prompt; }, 10'000));
+    const QString answered = QStringLiteral("^INFO LimitPromptViewModel for group -?\\d+ answered ");
+    // The sentence box is the only thing the keyboard can reach.
+    Keys({ QStringLiteral("Tab") });
+    auto clearBox = [&] { Keys({ QStringLiteral("ctrl+a"), QStringLiteral("BackSpace") }); };
+
+    // Every sentence the prompt may show, copied by another program and pasted in every way with
+    // Enter after it: none gets into the box.
+    SelectionOwner clipboard(D().Environment().value(QStringLiteral("DISPLAY")));
+    ASSERT_TRUE(clipboard.Failure().isEmpty()) << clipboard.Failure().toStdString();
+    for (const QString& sentence : GuardSentences::All()) {
+        ASSERT_TRUE(clipboard.Offer(sentence));
+        ASSERT_EQ(clipboard.ReadClipboard(5'000), std::optional<QString>(sentence));
+        Keys({ QStringLiteral("ctrl+v"), QStringLiteral("ctrl+shift+v"), QStringLiteral("shift+Insert"),
+            QStringLiteral("Return") });
+    }
+    EXPECT_FALSE(PollUntil([&] { return CountLog(answered) > 0; }, 2'000)) << D().LogText().toStdString();
+
+    // A sentence that is not the shown one, typed: nothing.
+    Type(QStringLiteral("I am perfect and that is okay"));
+    Keys({ QStringLiteral("Return") });
+    EXPECT_FALSE(PollUntil([&] { return CountLog(answered) > 0; }, 2'000)) << D().LogText().toStdString();
+    EXPECT_TRUE(CoversEveryMonitor(pid)) << Describe(PromptWindows(pid), D()).toStdString();
+    SaveScreenshots(QStringLiteral("sentence"));
+
+    // Each sentence the prompt may show, typed: the shown one ends the warning, and only it.
+    const QString byTyping = QStringLiteral("^INFO LimitPromptViewModel for group -?\\d+ answered Dismissed \\(sentence typed\\)$");
+    int tried = 0;
+    for (const QString& sentence : GuardSentences::All()) {
+        clearBox();
+        Type(sentence);
+        Keys({ QStringLiteral("Return") });
+        ++tried;
+        if (PollUntil([&] { return CountLog(answered) > 0; }, 2'000)) {
+            break;
+        }
+    }
+    ASSERT_EQ(CountLog(byTyping), 1) << "after " << tried << " sentences\n" << D().LogText().toStdString();
+    EXPECT_EQ(CountLog(answered), 1);
+    EXPECT_TRUE(WaitUntilNoPrompt(pid, 10'000)) << Describe(PromptWindows(pid), D()).toStdString();
+
+    EXPECT_TRUE(D().LogEntries().filter(QStringLiteral("ERROR")).isEmpty()) << D().LogText().toStdString();
     program.terminate();
     EXPECT_EQ(Desktop::WaitForExit(program, kExitMs), std::optional<int>(0));
 }
