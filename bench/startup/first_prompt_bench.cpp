@@ -1,7 +1,9 @@
 // The first full-screen prompt of a run as the program meets it: in a process linked as the program is
 // (Qt Quick and QML only come with the user interface module), the time from the decision to block (a
 // manual block started) until the prompt and its mirrors are mapped on every monitor, and how much of
-// it is the loading of the user interface module with its libraries and QML types.
+// it is the loading of the user interface module with its libraries and QML types. Each round also
+// times the first prompt of a run that has settled as the program does after its start: the module
+// loaded and the prompt's view prepared (IUiModule::PreparePrompts) a while before the decision.
 //
 // It starts its own private desktop (three monitors of different sizes on Xorg with the dummy driver),
 // measures each round in a fresh copy of itself, since only a run's first prompt loads the module, and
@@ -24,6 +26,10 @@
 namespace {
 
 constexpr const char* kOnDesktop = "QV_FIRST_PROMPT_BENCH_ON_DESKTOP";
+// Set in the copy that prepares the prompt before deciding.
+constexpr const char* kPrepared = "QV_FIRST_PROMPT_BENCH_PREPARED";
+// How long the prepared copy lets the prompt's view be made before deciding.
+constexpr int kSettleMs = 2000;
 
 double Median(std::vector<double> values)
 {
@@ -40,6 +46,14 @@ int Measure()
         = CompositionRoot::Build(CommandLineOptions::Parse({ QStringLiteral("--simulate") }),
             CompositionRoot::Host { .RequestShutdown = [] {}, .MainWindow = [] { return nullptr; } });
     ServiceContainer::Built& s = *services->Services;
+    if (qEnvironmentVariableIsSet(kPrepared)) {
+        s.Ui->Module().PreparePrompts();
+        QElapsedTimer settling;
+        settling.start();
+        while (settling.elapsed() < kSettleMs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+    }
 
     QElapsedTimer clock;
     clock.start();
@@ -89,19 +103,26 @@ int main(int argc, char** argv)
     }
     QProcessEnvironment environment = desktop.Environment();
     environment.insert(QString::fromLatin1(kOnDesktop), QStringLiteral("1"));
-    std::vector<double> loads;
-    std::vector<double> builds;
-    std::vector<double> maps;
-    for (int round = 0; round < rounds; ++round) {
+    QProcessEnvironment prepared = environment;
+    prepared.insert(QString::fromLatin1(kPrepared), QStringLiteral("1"));
+    struct Figures {
+        std::vector<double> Loads;
+        std::vector<double> Builds;
+        std::vector<double> Maps;
+    };
+    Figures cold;
+    Figures settled;
+    // One round in a fresh copy: false when it failed.
+    auto measure = [](const QProcessEnvironment& env, Figures& figures, const char* what, int round) {
         QProcess measured;
-        measured.setProcessEnvironment(environment);
+        measured.setProcessEnvironment(env);
         measured.setProcessChannelMode(QProcess::SeparateChannels);
         measured.start(QCoreApplication::applicationFilePath(), {});
         if (!measured.waitForFinished(60'000) || measured.exitStatus() != QProcess::NormalExit
             || measured.exitCode() != 0) {
-            std::fprintf(stderr, "round %d did not finish: %s\n", round + 1,
+            std::fprintf(stderr, "round %d (%s) did not finish: %s\n", round, what,
                 measured.readAllStandardError().right(2000).constData());
-            return 1;
+            return false;
         }
         double load = 0;
         double built = 0;
@@ -109,17 +130,26 @@ int main(int argc, char** argv)
         const QByteArray out = measured.readAllStandardOutput();
         const qsizetype at = out.lastIndexOf("load ");
         if (at < 0 || std::sscanf(out.constData() + at, "load %lf built %lf mapped %lf", &load, &built, &mapped) != 3) {
-            std::fprintf(stderr, "round %d printed no figures\n", round + 1);
+            std::fprintf(stderr, "round %d (%s) printed no figures\n", round, what);
+            return false;
+        }
+        std::printf("round %d, %s: module loaded %.1f ms, prompt built %.1f ms, mapped on every monitor %.1f ms\n",
+            round, what, load, built, mapped);
+        figures.Loads.push_back(load);
+        figures.Builds.push_back(built);
+        figures.Maps.push_back(mapped);
+        return true;
+    };
+    for (int round = 1; round <= rounds; ++round) {
+        if (!measure(environment, cold, "at start", round) || !measure(prepared, settled, "prepared", round)) {
             return 1;
         }
-        std::printf("round %d: module loaded %.1f ms, prompt built %.1f ms, mapped on every monitor %.1f ms\n",
-            round + 1, load, built, mapped);
-        loads.push_back(load);
-        builds.push_back(built);
-        maps.push_back(mapped);
     }
-    std::printf("\nmedians of %d rounds, from the decision: user interface module loaded %.1f ms, prompt and "
-                "mirrors built %.1f ms, mapped on every monitor %.1f ms (goal < 300 ms)\n",
-        rounds, Median(loads), Median(builds), Median(maps));
+    for (const auto& [what, figures] : { std::pair<const char*, const Figures&> { "decided at start", cold },
+             std::pair<const char*, const Figures&> { "decided after the prompt was prepared", settled } }) {
+        std::printf("\nmedians of %d rounds, %s, from the decision: user interface module loaded %.1f ms, prompt "
+                    "and mirrors built %.1f ms, mapped on every monitor %.1f ms (goal < 300 ms)\n",
+            rounds, what, Median(figures.Loads), Median(figures.Builds), Median(figures.Maps));
+    }
     return 0;
 }

@@ -113,6 +113,8 @@ protected:
 
     QQmlEngine& Engine() { return *m_engine; }
     WindowService& Windows() { return *m_windows; }
+    UiDispatcher& Dispatcher() { return *m_dispatcher; }
+    IWindowService& Dialogs() { return m_dialogs; }
     BlockScreenPictures RealPictures;
     int Releases = 0; // memory releases asked for by the window service
 
@@ -200,6 +202,35 @@ TEST_F(PromptWindowTest, WarningThatClosesItselfShowsItsSentenceBoxAndEndBlock)
     EXPECT_TRUE(window->Part(QStringLiteral("EndBlockButton"))->isVisible());
     EXPECT_TRUE(window->Part(QStringLiteral("Sentence"))->isVisible());
     Save(*window, QStringLiteral("warning.png"));
+}
+
+TEST_F(PromptWindowTest, APromptIsBuiltFromTheViewPreparedAheadWhetherItsPreparationHasFinishedOrNot)
+{
+    for (const bool finished : { false, true }) {
+        SCOPED_TRACE(finished ? "prepared" : "still being prepared");
+        auto engine = std::make_unique<QQmlEngine>();
+        QmlModule::Prepare(*engine);
+        GuardPromptWindow::PrepareViewComponent(*engine);
+        if (finished) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return GuardPromptWindow::ViewComponent(*engine).isReady(); }, 10'000));
+        }
+        QQmlComponent& view = GuardPromptWindow::ViewComponent(*engine);
+        EXPECT_TRUE(view.isReady()) << view.errorString().toStdString();
+        // Kept: asked again, or prepared again, it is the same one.
+        GuardPromptWindow::PrepareViewComponent(*engine);
+        EXPECT_EQ(&GuardPromptWindow::ViewComponent(*engine), &view);
+
+        WindowService windows([&]() -> QQmlEngine& { return *engine; }, Dispatcher(), Dialogs(), [] {});
+        const GuardPromptSetup setup = Setup(300, false, false, false);
+        auto prompt = Prompt(setup, Pictures);
+        ASSERT_TRUE(windows.ShowPrompt(prompt));
+        GuardPromptWindow* window = windows.PromptWindow(setup.GroupId);
+        ASSERT_NE(window, nullptr);
+        EXPECT_NE(window->Part(QStringLiteral("DismissButton")), nullptr);
+        prompt->RequestClose();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return windows.PromptWindow(setup.GroupId) == nullptr; }, 5'000));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(PromptWindowTest, UserCloseIsRefusedUntilAnsweredAndTheProgramsCloseGoesThrough)

@@ -219,6 +219,30 @@ void App::PlayGuideShortly()
     }));
 }
 
+void App::PreparePromptsWhenDue()
+{
+    if (m_promptsPrepared || !m_services || !m_services->Services) {
+        return;
+    }
+    ServiceContainer::Built& s = *m_services->Services;
+    // The user interface module is loaded already (a window, toast or dialog was shown), or a
+    // full-screen prompt may come within minutes: its view is made on the loader thread now, so that
+    // the prompt only has to be instantiated. A program that only sits in the tray far from every
+    // limit keeps Qt Quick and QML unloaded.
+    const auto near = [](const std::optional<UpcomingEvent>& event) {
+        return event && event->Moment.SecondsLeft() <= kPreparePromptsAheadSec;
+    };
+    bool due = s.Ui->IfLoaded() != nullptr || !s.Upcoming->BlockedRuleIds().empty()
+        || near(s.Upcoming->DailyLimit()) || near(s.Upcoming->SessionLimit()) || near(s.Upcoming->SessionBreak());
+    for (const UpcomingEvent& event : s.Upcoming->RuleUpcoming()) {
+        due = due || near(event);
+    }
+    if (due) {
+        s.Ui->Module().PreparePrompts();
+        m_promptsPrepared = true;
+    }
+}
+
 void App::InjectSmokeFailures()
 {
     m_services->Dispatcher().Post([] { throw std::logic_error("SMOKE posted job"); });
@@ -270,7 +294,10 @@ void App::SetupTray()
     RefreshTray();
     m_trayTimer = new QTimer(this);
     m_trayTimer->setInterval(kTrayRefreshMs);
-    connect(m_trayTimer, &QTimer::timeout, this, [this] { LastResort::RunUiJob([this] { RefreshTray(); }); });
+    connect(m_trayTimer, &QTimer::timeout, this, [this] {
+        LastResort::RunUiJob([this] { RefreshTray(); });
+        LastResort::RunUiJob([this] { PreparePromptsWhenDue(); });
+    });
     m_trayTimer->start();
     m_services->Messages().Register<SettingsLockChangedMessage>(
         this, [](App* app, const SettingsLockChangedMessage&) { app->RefreshTray(); });

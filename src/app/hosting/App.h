@@ -37,6 +37,9 @@ public:
     static constexpr int kSupportPromptDelayMs = 1000;
     static constexpr int kGuideStartDelayMs = 1000;
     static constexpr int kSmokeTimerMs = 3000;
+    // How near (in seconds of use) a limit's next warning or block must be for the first prompt's
+    // view to be prepared ahead of it.
+    static constexpr int kPreparePromptsAheadSec = 180;
     static constexpr qint64 kSaveFailureLogGapMs = 10 * 60 * 1000;
 
     explicit App(
@@ -77,6 +80,7 @@ private:
     void ReportDataMove();
     void EnableAutostartOnFirstRun();
     void PlayGuideShortly();
+    void PreparePromptsWhenDue();
     void InjectSmokeFailures();
     void SetupTray();
     void RunFromTray(const QString& what, const std::function<void(std::function<void()>)>& command);
@@ -98,6 +102,7 @@ private:
     QAction* m_pauseItem = nullptr;
     QAction* m_lockItem = nullptr;
     QTimer* m_trayTimer = nullptr;
+    bool m_promptsPrepared = false;
     std::shared_ptr<std::atomic<qint64>> m_lastSaveFailureLogMs = std::make_shared<std::atomic<qint64>>(0);
     bool m_quitting = false;
     bool m_supportPromptPending = false;

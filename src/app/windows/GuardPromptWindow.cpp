@@ -19,17 +19,47 @@ QUrl GuardPromptWindow::ViewUrl()
     return QUrl(QStringLiteral("qrc:/Quintavel/qml/views/GuardPromptView.qml"));
 }
 
+namespace {
+
+const QString kViewComponentName = QStringLiteral("GuardPromptViewComponent");
+
+QQmlComponent* KeptViewComponent(QQmlEngine& engine)
+{
+    return engine.findChild<QQmlComponent*>(kViewComponentName, Qt::FindDirectChildrenOnly);
+}
+
+QQmlComponent* KeepViewComponent(QQmlEngine& engine, QQmlComponent::CompilationMode mode)
+{
+    auto* component = new QQmlComponent(&engine, GuardPromptWindow::ViewUrl(), mode, &engine);
+    component->setObjectName(kViewComponentName);
+    return component;
+}
+
+} // namespace
+
 QQmlComponent& GuardPromptWindow::ViewComponent(QQmlEngine& engine)
 {
     // Kept by the engine and made once: every prompt and mirror is an instance of it, and holding it
     // keeps its compiled form through the engine's trims of unused components.
-    const QString name = QStringLiteral("GuardPromptViewComponent");
-    auto* component = engine.findChild<QQmlComponent*>(name, Qt::FindDirectChildrenOnly);
+    QQmlComponent* component = KeptViewComponent(engine);
+    if (component != nullptr && component->isLoading()) {
+        // Still being prepared on the loader thread: a synchronous component of the same view waits
+        // for that load to finish and takes its result.
+        component->setObjectName(QString());
+        component->deleteLater();
+        component = nullptr;
+    }
     if (component == nullptr) {
-        component = new QQmlComponent(&engine, ViewUrl(), &engine);
-        component->setObjectName(name);
+        component = KeepViewComponent(engine, QQmlComponent::PreferSynchronous);
     }
     return *component;
+}
+
+void GuardPromptWindow::PrepareViewComponent(QQmlEngine& engine)
+{
+    if (KeptViewComponent(engine) == nullptr) {
+        KeepViewComponent(engine, QQmlComponent::Asynchronous);
+    }
 }
 
 GuardPromptWindow::GuardPromptWindow(QQmlEngine& engine, std::shared_ptr<GuardPromptViewModel> viewModel, bool mirror)

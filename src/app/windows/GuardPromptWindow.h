@@ -55,8 +55,12 @@ public:
     QQuickItem* Part(const QString& name) const;
 
     static QUrl ViewUrl();
-    // The engine's component of the prompt's view, made on first use.
+    // The engine's component of the prompt's view, made on first use (or finished, when it is still
+    // being prepared).
     static QQmlComponent& ViewComponent(QQmlEngine& engine);
+    // Starts making that component on the engine's loader thread, unless the engine has it already;
+    // returns at once.
+    static void PrepareViewComponent(QQmlEngine& engine);
 
 protected:
     bool RefusesUserClose() const override;

@@ -3,6 +3,7 @@
 #include "behaviours/SmoothWheelScroll.h"
 #include "theme/QmlModule.h"
 #include "windows/DialogWindows.h"
+#include "windows/GuardPromptWindow.h"
 #include "windows/MainWindowView.h"
 #include "windows/ToastService.h"
 #include "windows/WindowService.h"
@@ -47,6 +48,11 @@ QQuickWindow* UiModule::CreateMainWindow(MainWindowViewModel& viewModel)
         QmlModule::Prepare(*m_mainEngine);
     }
     return MainWindowView::Create(*m_mainEngine, viewModel).release();
+}
+
+void UiModule::PreparePrompts()
+{
+    GuardPromptWindow::PrepareViewComponent(m_prompts.Engine());
 }
 
 void UiModule::ReleaseMainWindowMemory(bool windowOpen)
