@@ -25,27 +25,27 @@ const QRect kLeft(0, 0, 1280, 800);
 const QRect kMiddle(1280, 0, 1920, 1080);
 const QRect kRight(3200, 0, 1024, 768);
 
-// Whether the top bar in a picture of a monitor has drawn its texts (their colour fills the glyphs'
-// stems).
-bool TopBarTextsDrawn(const QImage& shot)
+// Whether the block screen in a picture of a monitor has drawn its texts (their colour fills the
+// glyphs' stems).
+bool TextsDrawn(const QImage& shot)
 {
     constexpr QRgb kText = 0xFFEDEDEF;
     int found = 0;
-    for (int y = 0; y < std::min(shot.height(), 300); ++y) {
+    for (int y = 0; y < shot.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
         found += static_cast<int>(std::count(line, line + shot.width(), kText));
     }
     return found > 50;
 }
 
-// The rectangle of the snooze button in a picture of a monitor's top bar, found by the fill of the
+// The rectangle of the snooze button in a picture of a monitor, found by the fill of the
 // block screen's "soft" buttons, which nothing else there has (when the block screen shows neither its
 // progress bar nor its focus panel); none when no snooze is offered.
 std::optional<QRect> SnoozeButtonIn(const QImage& shot)
 {
     constexpr QRgb kSoftFill = 0xFF2A2D34;
     QRect box;
-    for (int y = 0; y < std::min(shot.height(), 300); ++y) {
+    for (int y = 0; y < shot.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
         for (int x = 0; x < shot.width(); ++x) {
             if (line[x] == kSoftFill) {
@@ -410,7 +410,7 @@ TEST_F(PromptE2eTest, EachSnoozeEndsTheBlockAndTheShownCountOfTheDaysSnoozesGoes
     ASSERT_TRUE(WaitUntilCovered(pid, 90'000)) << D().LogText().toStdString();
     const std::uint32_t prompt = PromptWindows(pid).at({ kMiddle.x(), kMiddle.y() });
     ASSERT_TRUE(PollUntil([&] { return D().ActiveWindow() == prompt; }, 10'000));
-    ASSERT_TRUE(PollUntil([&] { return TopBarTextsDrawn(D().Screenshot(kMiddle)); }, 10'000));
+    ASSERT_TRUE(PollUntil([&] { return TextsDrawn(D().Screenshot(kMiddle)); }, 10'000));
     EXPECT_FALSE(snoozeButton(2'000).has_value());
     SaveScreenshots(QStringLiteral("snooze-none-left"));
     Keys({ QStringLiteral("Tab"), QStringLiteral("space") });
