@@ -11,6 +11,7 @@
 #include "windows/WindowService.h"
 #include "storage/SettingKeys.h"
 #include "theme/QmlModule.h"
+#include "theme/Theme.h"
 #include "viewmodels/FocusPanelViewModel.h"
 #include "viewmodels/ToastViewModel.h"
 
@@ -231,6 +232,33 @@ TEST_F(PromptWindowTest, APromptIsBuiltFromTheViewPreparedAheadWhetherItsPrepara
         EXPECT_TRUE(QTest::qWaitFor([&] { return windows.PromptWindow(setup.GroupId) == nullptr; }, 5'000));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(PromptWindowTest, APromptAndItsMirrorsAreDrawnInTheDarkColoursWhateverTheProgramsTheme)
+{
+    const QColor text = Theme::instance()->lookup(QStringLiteral("Text"), Theme::Dark);
+    const QColor softFill = Theme::instance()->lookup(QStringLiteral("Surface2"), Theme::Dark);
+    for (const Theme::Variant variant : { Theme::Light, Theme::Dark }) {
+        SCOPED_TRACE(variant == Theme::Light ? "light program" : "dark program");
+        Theme::instance()->setRequestedVariant(variant);
+        auto prompt = Prompt(Setup(300, false, false, false, SnoozeOffer { true, 5, 2 }), Pictures);
+        ASSERT_TRUE(Windows().ShowPrompt(prompt));
+        GuardPromptWindow* window = Windows().PromptWindow(-1005);
+        ASSERT_NE(window, nullptr);
+        std::unique_ptr<GuardPromptWindow> mirror = GuardPromptWindow::CreateMirror(Engine(), prompt);
+        for (GuardPromptWindow* shown : { window, mirror.get() }) {
+            SCOPED_TRACE(shown->IsMirror() ? "mirror" : "prompt");
+            EXPECT_EQ(shown->Part(QStringLiteral("Reason"))->property("color").value<QColor>(), text);
+            QQuickItem* snooze = shown->Part(QStringLiteral("SnoozeButton"));
+            ASSERT_NE(snooze, nullptr);
+            EXPECT_EQ(snooze->property("background").value<QQuickItem*>()->property("color").value<QColor>(), softFill);
+        }
+        mirror->CloseByProgram();
+        mirror.reset();
+        prompt->RequestClose();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Windows().PromptWindow(-1005) == nullptr; }, 2000));
+    }
+    Theme::instance()->setRequestedVariant(Theme::Default);
 }
 
 TEST_F(PromptWindowTest, UserCloseIsRefusedUntilAnsweredAndTheProgramsCloseGoesThrough)

@@ -120,6 +120,10 @@ TEST_F(SetupPagesTest, TheBlockScreenLookWithItsPreview)
         ASSERT_NE(frame, nullptr);
         EXPECT_GT(frame->width(), 0);
         EXPECT_DOUBLE_EQ(frame->height(), frame->width() * 0.5625);
+        // The preview is the block screen as it shows: dark whatever the page's theme.
+        QQuickItem* reason = Find(page, "Reason");
+        ASSERT_NE(reason, nullptr);
+        EXPECT_EQ(reason->property("color").value<QColor>(), Theme::instance()->lookup(QStringLiteral("Text"), Theme::Dark));
         Host().Picture(QStringLiteral("blockscreen-%1").arg(QLatin1String(v.name)));
     }
 

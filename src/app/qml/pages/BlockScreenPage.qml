@@ -160,7 +160,8 @@ Item {
                         // The preview keeps the dark theme whatever the program's theme.
                         Item {
                             id: previewScope
-                            readonly property int themeVariant: Theme.Dark
+                            // Theme.Dark as a literal, set before the bindings below read it.
+                            readonly property int themeVariant: 1
                             readonly property var darkPal: Style.colors(previewScope)
                             Layout.fillWidth: true
                             implicitHeight: previewFrame.height

@@ -10,7 +10,9 @@ Rectangle {
     objectName: "GuardPromptView"
 
     property GuardPromptViewModel viewModel: null
-    readonly property int themeVariant: Theme.Dark
+    // Theme.Dark, written as its number: a literal is set as the object is made, before any binding
+    // below asks for its colours, whereas `Theme.Dark` would be a binding evaluated after theirs.
+    readonly property int themeVariant: 1
     readonly property alias blockScreen: blockScreen
     readonly property alias dismissButton: dismissButton
 
@@ -23,8 +25,8 @@ Rectangle {
         viewModel: root.viewModel
         waysOut: RowLayout {
             objectName: "WaysOut"
-            // Made before it joins the view: it pins its own variant.
-            readonly property int themeVariant: Theme.Dark
+            // Made before it joins the view: it pins its own variant (Theme.Dark, a literal as above).
+            readonly property int themeVariant: 1
             spacing: 12
 
             ColumnLayout {
