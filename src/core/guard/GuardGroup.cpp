@@ -23,4 +23,17 @@ GuardGroup GuardGroup::Clone() const
     return copy;
 }
 
+QStringList GuardGroup::WebsitesOf(const QList<GuardGroup>& groups)
+{
+    QStringList websites;
+    for (const GuardGroup& group : groups) {
+        for (const GuardMember& member : group.Members) {
+            if (member.MatchType == MatchType::Website) {
+                websites.append(member.Pattern);
+            }
+        }
+    }
+    return websites;
+}
+
 } // namespace qv

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace qv {
@@ -28,6 +29,8 @@ struct GuardGroup {
     // A deep copy: the config goes through its JSON text and GroupConfig::FromJson (so an unassigned
     // WarnAfterMin comes back assigned with the repeat's value), every member is copied.
     GuardGroup Clone() const;
+    // The patterns of every Website member of the groups, enabled or not, in group and member order.
+    static QStringList WebsitesOf(const QList<GuardGroup>& groups);
 
     bool operator==(const GuardGroup&) const = default;
 };

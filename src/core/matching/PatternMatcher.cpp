@@ -6,57 +6,13 @@
 #include "matching/RegexCache.h"
 #include "matching/TextCompare.h"
 #include "matching/TimedOutSearches.h"
+#include "matching/TitleReading.h"
 
 #include <QStringList>
 #include <optional>
 #include <vector>
 
 namespace qv {
-
-namespace {
-
-// What website matching needs to know of a title. Every website member of every rule asks about the
-// same title in turn, so each thread keeps the last title's reading instead of parsing it per member.
-struct TitleReading {
-    QString title;
-    bool read = false;
-    std::optional<QString> urlHost;
-    QStringList segments; // unread counts stripped
-    std::vector<std::optional<QString>> bareHosts; // per segment
-    std::optional<QString> knownHost; // of the known site nearest the end
-
-    void readFrom(const QString& text)
-    {
-        read = false; // until complete, should anything below throw
-        title = text;
-        urlHost = BrowserTitle::UrlHost(text);
-        segments.clear();
-        bareHosts.clear();
-        knownHost.reset();
-        if (!urlHost) {
-            segments = BrowserTitle::Segments(text);
-            for (QString& segment : segments) {
-                segment = BrowserTitle::WithoutUnreadCount(segment);
-                bareHosts.push_back(BrowserTitle::BareHost(segment));
-            }
-            for (qsizetype i = segments.size() - 1; i >= 0 && !knownHost; --i) {
-                knownHost = KnownSites::HostOf(segments.at(i));
-            }
-        }
-        read = true;
-    }
-};
-
-const TitleReading& readingOf(const QString& title)
-{
-    thread_local TitleReading last;
-    if (!last.read || last.title != title) {
-        last.readFrom(title);
-    }
-    return last;
-}
-
-} // namespace
 
 RegexCache& PatternMatcher::TitleRegexCache()
 {
@@ -86,24 +42,24 @@ bool PatternMatcher::SiteShown(const QString& title, const QString& siteHost, co
     if (siteHost.isEmpty()) {
         return false;
     }
-    const TitleReading& reading = readingOf(title);
-    if (reading.urlHost) {
-        return HostMatches(*reading.urlHost, siteHost);
+    const TitleReading& reading = TitleReading::Of(title);
+    if (reading.UrlHost()) {
+        return HostMatches(*reading.UrlHost(), siteHost);
     }
-    if (reading.segments.isEmpty()) {
+    if (reading.Segments().isEmpty()) {
         return false;
     }
     // The known site nearest the end decides, match or not: the site's name follows the page title.
-    if (reading.knownHost) {
-        return HostMatches(*reading.knownHost, siteHost);
+    if (reading.KnownHost()) {
+        return HostMatches(*reading.KnownHost(), siteHost);
     }
-    const qsizetype count = reading.segments.size();
+    const qsizetype count = reading.Segments().size();
     for (qsizetype i = 0; i < count; ++i) {
-        const std::optional<QString>& bareHost = reading.bareHosts[static_cast<std::size_t>(i)];
+        const std::optional<QString>& bareHost = reading.BareHostAt(i);
         if (bareHost && HostMatches(*bareHost, siteHost)) {
             return true;
         }
-        if (i == count - 1 && equalsIgnoringCase(reading.segments.at(i), siteName)) {
+        if (i == count - 1 && equalsIgnoringCase(reading.Segments().at(i), siteName)) {
             return true;
         }
     }

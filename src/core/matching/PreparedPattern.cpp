@@ -38,6 +38,9 @@ PreparedPattern::PreparedPattern(MatchType type, const QString& pattern)
     if (m_type == MatchType::Website) {
         m_siteHost = PatternMatcher::SiteHost(m_pattern);
         m_siteName = PatternMatcher::SiteName(m_siteHost);
+    } else if (m_type == MatchType::AppContains || m_type == MatchType::TitleContains) {
+        // Searched for in every title the rules meet: its search table is made once.
+        m_contained = QStringMatcher(m_pattern, Qt::CaseInsensitive);
     } else if (m_type == MatchType::TitleRegex) {
         m_regex = PatternMatcher::TitleRegexCache().Get(m_pattern);
     }
@@ -52,9 +55,9 @@ bool PreparedPattern::Matches(const MatchSubject& subject) const
     case MatchType::AppExact:
         return equalsIgnoringCase(subject.App(), m_pattern);
     case MatchType::AppContains:
-        return subject.App().contains(m_pattern, Qt::CaseInsensitive);
+        return m_contained.indexIn(subject.App()) >= 0;
     case MatchType::TitleContains:
-        return subject.Title().contains(m_pattern, Qt::CaseInsensitive);
+        return m_contained.indexIn(subject.Title()) >= 0;
     case MatchType::TitleRegex:
         return m_regex && PatternMatcher::TitleRegexMatches(*m_regex, m_pattern, subject.Title());
     case MatchType::Website:

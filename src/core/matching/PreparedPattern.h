@@ -3,6 +3,7 @@
 #include "common/MatchType.h"
 
 #include <QString>
+#include <QStringMatcher>
 #include <memory>
 #include <optional>
 
@@ -46,6 +47,7 @@ private:
     QString m_siteHost; // Website: the host the pattern stands for (empty: matches nothing)
     QString m_siteName; // Website: the host without a short last label
     std::shared_ptr<const CompiledRegex> m_regex; // TitleRegex: null for an invalid expression
+    QStringMatcher m_contained; // AppContains and TitleContains: the pattern, letter case ignored
 };
 
 } // namespace qv

@@ -1,24 +1,26 @@
 #include "reporting/AttributionMemo.h"
 
+#include "common/TextHash.h"
 #include "matching/KnownBrowsers.h"
 #include "reporting/TextPairKey.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
-#include <string_view>
 
 namespace qv {
 
 AttributionMemo::AttributionMemo(std::shared_ptr<const UsageRules> rules)
     : m_rules(std::move(rules))
-    , m_sites(m_rules->Sites ? PreparedSites(*m_rules->Sites) : PreparedSites())
+    , m_sites(m_rules->PreparedRuleSites ? m_rules->PreparedRuleSites
+              : std::make_shared<const PreparedSites>(m_rules->Sites ? PreparedSites(*m_rules->Sites) : PreparedSites()))
 {
 }
 
 std::size_t AttributionMemo::KeyHash::operator()(const QString& key) const noexcept
 {
-    // The standard library's hash of the UTF-16 text: several times cheaper here than qHash.
-    return std::hash<std::u16string_view>()(
-        std::u16string_view(reinterpret_cast<const char16_t*>(key.utf16()), static_cast<std::size_t>(key.size())));
+    // Several times cheaper here than qHash.
+    return TextHash::Of(key.constData(), static_cast<std::size_t>(key.size()) * sizeof(QChar));
 }
 
 int AttributionMemo::ItemId(const UsageItem& item)
@@ -84,7 +86,7 @@ AttributionMemo::Facts AttributionMemo::Make(AppFacts& app, TitleFacts& title)
     }
     if (app.Browser) {
         if (!title.Site) {
-            title.Site = UsageClassifier::SiteFromTitle(title.Title, m_sites);
+            title.Site = UsageClassifier::SiteFromTitle(title.Title, *m_sites);
         }
         facts.Site = *title.Site;
     }
@@ -163,6 +165,12 @@ const AttributionMemo::Facts& AttributionMemo::Of(const QString& app, const QStr
 
 std::vector<AttributionMemo::EventFacts> AttributionMemo::OfEach(const std::vector<ActivityEvent>& events)
 {
+    return OfEach(events, 0);
+}
+
+std::vector<AttributionMemo::EventFacts> AttributionMemo::OfEach(
+    const std::vector<ActivityEvent>& events, std::size_t from)
+{
     // Each app and title known by its buffer: the events hold every buffer alive for the whole call, so no
     // key can come to stand for another text. A read holds a few dozen apps and a few hundred titles, so
     // these stay small, and a pair is then found by its two ids.
@@ -178,16 +186,17 @@ std::vector<AttributionMemo::EventFacts> AttributionMemo::OfEach(const std::vect
         return id;
     };
     std::vector<EventFacts> each;
-    each.reserve(events.size());
-    for (const ActivityEvent& e : events) {
-        if (e.State == ActivityState::Idle) {
-            each.push_back(EventFacts { .Event = &e, .PairFacts = nullptr });
+    from = std::min(from, events.size());
+    each.reserve(events.size() - from);
+    for (auto e = events.begin() + static_cast<std::ptrdiff_t>(from); e != events.end(); ++e) {
+        if (e->State == ActivityState::Idle) {
+            each.push_back(EventFacts { .Event = &*e, .PairFacts = nullptr });
             continue;
         }
-        const std::size_t app = idOf(appByBuffer, e.App, [this](const QString& text) { return AppId(text); });
-        const std::size_t title = idOf(titleByBuffer, e.Title, [this](const QString& text) { return TitleId(text); });
+        const std::size_t app = idOf(appByBuffer, e->App, [this](const QString& text) { return AppId(text); });
+        const std::size_t title = idOf(titleByBuffer, e->Title, [this](const QString& text) { return TitleId(text); });
         const Facts* facts = &OfIds(app, title);
-        each.push_back(EventFacts { .Event = &e, .PairFacts = facts });
+        each.push_back(EventFacts { .Event = &*e, .PairFacts = facts });
     }
     return each;
 }

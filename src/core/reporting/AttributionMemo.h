@@ -70,6 +70,8 @@ public:
     // A read gives the rows of one app and title the same text buffers, so the pairs are told apart by
     // their buffers before their texts are ever hashed. The entries point into the events.
     std::vector<EventFacts> OfEach(const std::vector<ActivityEvent>& events);
+    // The same for the events from the index on; entry i is of events[from + i].
+    std::vector<EventFacts> OfEach(const std::vector<ActivityEvent>& events, std::size_t from);
     std::size_t Size() const { return m_facts.size(); }
     // The item of an id from Facts::Items; ids are dense from 0 and stay until Clear.
     const UsageItem& Item(int id) const { return m_items[static_cast<std::size_t>(id)]; }
@@ -108,7 +110,7 @@ private:
     Facts Make(AppFacts& app, TitleFacts& title);
 
     std::shared_ptr<const UsageRules> m_rules;
-    PreparedSites m_sites; // the rules' website patterns, prepared once
+    std::shared_ptr<const PreparedSites> m_sites; // the rules' website patterns, prepared once
     std::deque<Facts> m_facts; // by Index; a deque keeps references stable as it grows
     std::vector<AppFacts> m_apps; // by app id
     std::unordered_map<QString, std::size_t, KeyHash> m_appIds;

@@ -88,12 +88,11 @@ DayUsageReport ComputerUsageQuery::Day(std::optional<QDate> day, UsageFilter fil
     const QDate today = Today();
     const QDate asked = day && day->isValid() && *day < today ? *day : today;
     const std::optional<QDate> firstDay = m_history.FirstDay();
-    // A past day is compared with the whole day before it: both are loaded with one read of the store.
-    const UsageTotals::DayList both = asked < today && firstDay && asked.addDays(-1) >= *firstDay
-        ? m_history.Days(asked.addDays(-1), asked)
-        : UsageTotals::DayList {};
-    const UsageTotals::DayList days
-        = both.empty() ? m_history.Days(asked, asked) : UsageTotals::DayList { both.back() };
+    // A past day is compared with the whole day before it, of which only the total is needed: it is
+    // counted from the same read of the store.
+    const UsageTotals::DayList days = asked < today && firstDay && asked.addDays(-1) >= *firstDay
+        ? m_history.DaysCountingBefore(asked, asked, asked.addDays(-1))
+        : m_history.Days(asked, asked);
 
     DayUsageReport report;
     report.Day = asked;
@@ -161,7 +160,13 @@ PeriodUsageReport ComputerUsageQuery::Period(
     const std::optional<QDate> firstDay = m_history.FirstDay();
     const QDate anchorDay = anchor && anchor->isValid() ? *anchor : today;
     const PeriodRange range = PeriodRange::Containing(period, anchorDay, firstDay.value_or(today), today);
-    const UsageTotals::DayList days = m_history.Days(range.Start, range.End);
+    // The period before, whose daily average the report shows, is counted from the same read.
+    const PeriodRange previous = range.Previous();
+    const bool countPrevious = period != UsagePeriod::AllTime && firstDay && previous.End >= *firstDay
+        && previous.End.addDays(1) == range.Start;
+    const UsageTotals::DayList days = countPrevious
+        ? m_history.DaysCountingBefore(range.Start, range.End, previous.Start)
+        : m_history.Days(range.Start, range.End);
     const UsageTotals::DayList passed = Passed(days, firstDay, today);
 
     PeriodUsageReport report;
@@ -202,7 +207,7 @@ PeriodUsageReport ComputerUsageQuery::Period(
     const bool passedBeforeToday
         = std::any_of(passed.begin(), passed.end(), [today](const auto& day) { return day->Day() < today; });
     if (period != UsagePeriod::AllTime && passedBeforeToday) {
-        report.PreviousAverageSec = PreviousAverage(range.Previous(), firstDay, today);
+        report.PreviousAverageSec = PreviousAverage(previous, firstDay, today);
     }
     return report;
 }

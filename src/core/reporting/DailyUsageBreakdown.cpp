@@ -10,9 +10,11 @@
 #include "storage/GuardStore.h"
 #include "storage/IActivityEventStore.h"
 #include "usage/UsageClassifier.h"
+#include "usage/UsageRules.h"
 
 #include <QHash>
 #include <algorithm>
+#include <memory>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
@@ -98,8 +100,9 @@ DailyUsageBreakdown::DailyUsageBreakdown(IActivityEventStore& events, GuardStore
 DailyUsage DailyUsageBreakdown::ForDay(QDate day, int limit)
 {
     const DayWindow window = DayWindow::For(day, m_clock);
-    // The rules' website patterns, prepared once for every title of the day.
-    const PreparedSites ruleSites(m_guards.RuleWebsites());
+    // The rules' website patterns, prepared once for every title of the day (and kept until they change).
+    const std::shared_ptr<const UsageRules> rules = UsageRules::Of(m_guards.Groups());
+    const PreparedSites& ruleSites = *rules->PreparedRuleSites;
     std::vector<ActivityEvent> events = day == TimeProviderExtensions::Today(m_clock)
         ? m_today.Read(window)
         : m_events.GetOverlapping(window.StartTs, window.EndTs);

@@ -3,7 +3,6 @@
 #include "common/IClock.h"
 #include "common/TimeProviderExtensions.h"
 #include "common/WallClock.h"
-#include "guard/GroupMatcher.h"
 #include "reporting/FlatIndex.h"
 #include "reporting/TextPairKey.h"
 #include "reporting/UsageDayBuilder.h"
@@ -17,6 +16,46 @@
 #include <set>
 
 namespace qv {
+
+namespace {
+
+// Whether stretches are the system's own, worked out once per app and, for an app whose titles decide,
+// once per title. The apps and titles are known by their buffers, so the events asked about must stay
+// alive while this lives.
+class SystemVerdicts {
+public:
+    bool IsSystem(const ActivityEvent& e)
+    {
+        const TextPairKey app = TextPairKey::Of(e.App, QString());
+        const UsageClassifier::AppVerdict* verdict = m_apps.Find(app);
+        if (verdict == nullptr) {
+            m_apps.Insert(app, UsageClassifier::SystemVerdict(e.App));
+            verdict = m_apps.Find(app);
+        }
+        if (*verdict != UsageClassifier::AppVerdict::ByTitle) {
+            return *verdict == UsageClassifier::AppVerdict::System;
+        }
+        const TextPairKey title = TextPairKey::Of(e.Title, QString());
+        if (const bool* known = m_titles.Find(title)) {
+            return *known;
+        }
+        const bool system = UsageClassifier::IsSystemTitle(e.Title);
+        m_titles.Insert(title, system);
+        return system;
+    }
+
+private:
+    FlatIndex<TextPairKey, UsageClassifier::AppVerdict, TextPairKey::Hash> m_apps;
+    FlatIndex<TextPairKey, bool, TextPairKey::Hash> m_titles;
+};
+
+// Whether the event counts as use at all: active or passive.
+bool InUse(const ActivityEvent& e)
+{
+    return e.State == ActivityState::Active || e.State == ActivityState::Passive;
+}
+
+} // namespace
 
 UsageHistory::TodayRead::TodayRead(
     DayWindow window, std::vector<ActivityEvent> events, std::shared_ptr<const UsageRules> rules)
@@ -71,16 +110,12 @@ void UsageHistory::SyncRules()
     // The version is read before the rules, so a change racing with this read is picked up again on
     // the next call rather than missed.
     m_rulesVersion = version;
-    m_rules = std::make_shared<const UsageRules>(UsageRules {
-        .Sites = std::make_shared<const QStringList>(m_guards.RuleWebsites()),
-        .Matcher = std::make_shared<const GroupMatcher>(m_guards.GetGroups()),
-    });
+    m_rules = UsageRules::Of(m_guards.Groups());
     m_memo = std::make_unique<AttributionMemo>(m_rules);
     m_dayCache.clear();
     m_totalCache.clear();
     m_beforeCache.reset();
     m_timelineCache.reset();
-    m_lastLoaded.reset();
     m_todayRead.reset();
 }
 
@@ -117,13 +152,19 @@ std::optional<QDate> UsageHistory::FirstDay()
 
 std::vector<std::shared_ptr<const UsageDay>> UsageHistory::Days(QDate first, QDate last)
 {
+    return DaysCountingBefore(first, last, first);
+}
+
+std::vector<std::shared_ptr<const UsageDay>> UsageHistory::DaysCountingBefore(QDate first, QDate last, QDate countFrom)
+{
     SyncRules();
     std::vector<std::shared_ptr<const UsageDay>> days;
     if (!first.isValid() || !last.isValid() || first > last) {
         return days;
     }
     const QDate today = Today();
-    const std::map<QDate, std::shared_ptr<const UsageDay>> loaded = LoadPast(first, std::min(last, today.addDays(-1)));
+    const std::map<QDate, std::shared_ptr<const UsageDay>> loaded
+        = LoadPast(first, std::min(last, today.addDays(-1)), countFrom.isValid() ? countFrom : first);
     days.reserve(static_cast<std::size_t>(first.daysTo(last) + 1));
     for (QDate day = first; day <= last; day = day.addDays(1)) {
         if (day < today) {
@@ -139,7 +180,7 @@ std::vector<std::shared_ptr<const UsageDay>> UsageHistory::Days(QDate first, QDa
     return days;
 }
 
-std::map<QDate, std::shared_ptr<const UsageDay>> UsageHistory::LoadPast(QDate first, QDate last)
+std::map<QDate, std::shared_ptr<const UsageDay>> UsageHistory::LoadPast(QDate first, QDate last, QDate countFrom)
 {
     std::map<QDate, std::shared_ptr<const UsageDay>> built;
     std::vector<QDate> missing;
@@ -148,37 +189,53 @@ std::map<QDate, std::shared_ptr<const UsageDay>> UsageHistory::LoadPast(QDate fi
             missing.push_back(day);
         }
     }
+    std::vector<QDate> uncounted;
+    const QDate yesterday = Today().addDays(-1);
+    for (QDate day = countFrom; day < first && day <= yesterday; day = day.addDays(1)) {
+        if (!m_dayCache.contains(day) && !m_totalCache.contains(day)) {
+            uncounted.push_back(day);
+        }
+    }
     if (missing.empty()) {
+        CountPast(uncounted);
         return built;
     }
     const std::optional<std::int64_t> growingId = m_events.GrowingId();
-    const std::int64_t now = DayWindow::For(missing.front(), m_clock).NowTs;
-    const DayWindow firstWindow = WindowOf(missing.front(), now);
+    const QDate from = uncounted.empty() ? missing.front() : uncounted.front();
+    const std::int64_t now = DayWindow::For(from, m_clock).NowTs;
+    const DayWindow firstWindow = WindowOf(from, now);
     const DayWindow lastWindow = WindowOf(missing.back(), now);
     const std::vector<ActivityEvent> events = m_events.GetOverlapping(firstWindow.StartTs, lastWindow.EndTs);
-    AttributionMemo& memo = Memo();
-    // Each app and title looked up once for the whole read, not once per day and use.
-    const std::vector<AttributionMemo::EventFacts> facts = memo.OfEach(events);
     const std::map<QDate, std::vector<std::size_t>> byDay = ByDay(events, firstWindow, lastWindow);
+    Count(events, byDay, uncounted, now, growingId);
+    // Each app and title looked up once for the whole read, not once per day and use; the events that
+    // lie only in the days before, which are just counted, are left out.
+    std::size_t firstBuilt = events.size();
+    for (const QDate day : missing) {
+        if (const auto found = byDay.find(day); found != byDay.end() && !found->second.empty()) {
+            firstBuilt = std::min(firstBuilt, found->second.front());
+        }
+    }
+    AttributionMemo& memo = Memo();
+    const std::vector<AttributionMemo::EventFacts> facts = memo.OfEach(events, firstBuilt);
     std::vector<AttributionMemo::EventFacts> dayEvents;
     for (const QDate day : missing) {
-        const DayWindow window = day == firstWindow.Day ? firstWindow : WindowOf(day, now);
+        const DayWindow window = day == lastWindow.Day ? lastWindow : WindowOf(day, now);
         dayEvents.clear();
         if (const auto found = byDay.find(day); found != byDay.end()) {
             for (const std::size_t index : found->second) {
-                dayEvents.push_back(facts[index]);
+                dayEvents.push_back(facts[index - firstBuilt]);
             }
         }
         auto usage = std::make_shared<const UsageDay>(UsageDayBuilder::Build(window, dayEvents, memo));
         if (IsFinal(dayEvents, growingId)) {
             m_dayCache.emplace(day, usage);
             if (day == missing.back()) {
-                std::vector<ActivityEvent> kept;
-                kept.reserve(dayEvents.size());
-                for (const AttributionMemo::EventFacts& entry : dayEvents) {
-                    kept.push_back(*entry.Event);
-                }
-                m_lastLoaded = DayEvents { .Day = day, .Events = std::move(kept) };
+                // A day report asks for the day's timeline and seconds right after its usage: its counted
+                // pieces are made now, while the facts of its events are at hand.
+                m_timelineCache = DayStretches {
+                    .Day = day, .Stretches = std::make_shared<const std::vector<UsageStretch>>(Counted(dayEvents, window))
+                };
             }
         }
         built.emplace(day, std::move(usage));
@@ -188,38 +245,23 @@ std::map<QDate, std::shared_ptr<const UsageDay>> UsageHistory::LoadPast(QDate fi
 
 std::map<QDate, int> UsageHistory::CountPast(const std::vector<QDate>& days)
 {
-    std::map<QDate, int> counted;
     if (days.empty()) {
-        return counted;
+        return {};
     }
     const std::optional<std::int64_t> growingId = m_events.GrowingId();
     const std::int64_t now = DayWindow::For(days.front(), m_clock).NowTs;
     const DayWindow firstWindow = WindowOf(days.front(), now);
     const DayWindow lastWindow = WindowOf(days.back(), now);
     const std::vector<ActivityEvent> events = m_events.GetOverlapping(firstWindow.StartTs, lastWindow.EndTs);
-    const std::map<QDate, std::vector<std::size_t>> byDay = ByDay(events, firstWindow, lastWindow);
-    // Whether each app is the system's own, worked out once per app of the read, and for the app whose
-    // titles decide, once per title; the events keep the buffers of the keys alive.
-    FlatIndex<TextPairKey, UsageClassifier::AppVerdict, TextPairKey::Hash> verdicts;
-    FlatIndex<TextPairKey, bool, TextPairKey::Hash> systemTitles;
-    const auto isSystemApp = [&](const ActivityEvent& e) {
-        const TextPairKey app = TextPairKey::Of(e.App, QString());
-        const UsageClassifier::AppVerdict* verdict = verdicts.Find(app);
-        if (verdict == nullptr) {
-            verdicts.Insert(app, UsageClassifier::SystemVerdict(e.App));
-            verdict = verdicts.Find(app);
-        }
-        if (*verdict != UsageClassifier::AppVerdict::ByTitle) {
-            return *verdict == UsageClassifier::AppVerdict::System;
-        }
-        const TextPairKey title = TextPairKey::Of(e.Title, QString());
-        if (const bool* known = systemTitles.Find(title)) {
-            return *known;
-        }
-        const bool system = UsageClassifier::IsSystemTitle(e.Title);
-        systemTitles.Insert(title, system);
-        return system;
-    };
+    return Count(events, ByDay(events, firstWindow, lastWindow), days, now, growingId);
+}
+
+std::map<QDate, int> UsageHistory::Count(const std::vector<ActivityEvent>& events,
+    const std::map<QDate, std::vector<std::size_t>>& byDay, const std::vector<QDate>& days, std::int64_t now,
+    std::optional<std::int64_t> growingId)
+{
+    std::map<QDate, int> counted;
+    SystemVerdicts verdicts;
     for (const QDate day : days) {
         const DayWindow window = WindowOf(day, now);
         const std::int64_t to = std::min(window.NowTs, window.EndTs);
@@ -231,10 +273,7 @@ std::map<QDate, int> UsageHistory::CountPast(const std::vector<QDate>& days)
                 final = final && IsFinal(e, growingId);
                 const std::int64_t start = std::max(e.StartTs, window.StartTs);
                 const std::int64_t end = std::min(e.StartTs + e.DurationSec, to);
-                if (end <= start || (e.State != ActivityState::Active && e.State != ActivityState::Passive)) {
-                    continue;
-                }
-                if (!isSystemApp(e)) {
+                if (end > start && InUse(e) && !verdicts.IsSystem(e)) {
                     total += end - start;
                 }
             }
@@ -338,10 +377,16 @@ bool UsageHistory::IsFinal(
 std::vector<UsageStretch> UsageHistory::Counted(
     const std::vector<ActivityEvent>& events, const DayWindow& window, AttributionMemo& memo)
 {
+    return Counted(memo.OfEach(events), window);
+}
+
+std::vector<UsageStretch> UsageHistory::Counted(
+    const std::vector<AttributionMemo::EventFacts>& events, const DayWindow& window)
+{
     std::vector<UsageStretch> counted;
     counted.reserve(events.size());
     const std::int64_t to = std::min(window.NowTs, window.EndTs);
-    for (const AttributionMemo::EventFacts& entry : memo.OfEach(events)) {
+    for (const AttributionMemo::EventFacts& entry : events) {
         if (const auto piece = UsageDayBuilder::CountedPiece(entry, window.StartTs, to)) {
             counted.push_back(UsageStretch {
                 .Attribution = entry.PairFacts->Attribution, .StartTs = piece->first, .EndTs = piece->second });
@@ -355,17 +400,10 @@ UsageHistory::StretchList UsageHistory::PastStretches(std::optional<DayStretches
     if (cache && cache->Day == window.Day) {
         return cache->Stretches;
     }
-    std::vector<ActivityEvent> read;
-    const std::vector<ActivityEvent>* events = &read;
-    bool final = true;
-    if (m_lastLoaded && m_lastLoaded->Day == window.Day) {
-        events = &m_lastLoaded->Events; // final when it was kept
-    } else {
-        const std::optional<std::int64_t> growingId = m_events.GrowingId();
-        read = m_events.GetOverlapping(window.StartTs, window.EndTs);
-        final = IsFinal(read, growingId);
-    }
-    std::vector<UsageStretch> counted = Counted(*events, window, Memo());
+    const std::optional<std::int64_t> growingId = m_events.GrowingId();
+    const std::vector<ActivityEvent> events = m_events.GetOverlapping(window.StartTs, window.EndTs);
+    const bool final = IsFinal(events, growingId);
+    std::vector<UsageStretch> counted = Counted(events, window, Memo());
     auto stretches = std::make_shared<const std::vector<UsageStretch>>(std::move(counted));
     if (final) {
         cache = DayStretches { .Day = window.Day, .Stretches = stretches };
@@ -375,6 +413,51 @@ UsageHistory::StretchList UsageHistory::PastStretches(std::optional<DayStretches
     return stretches;
 }
 
+UsageHistory::PieceList UsageHistory::CountedPieces(const std::vector<ActivityEvent>& events, const DayWindow& window)
+{
+    auto pieces = std::make_shared<std::vector<std::pair<std::int64_t, std::int64_t>>>();
+    pieces->reserve(events.size());
+    const std::int64_t to = std::min(window.NowTs, window.EndTs);
+    SystemVerdicts verdicts;
+    for (const ActivityEvent& e : events) {
+        const std::int64_t start = std::max(e.StartTs, window.StartTs);
+        const std::int64_t end = std::min(e.StartTs + e.DurationSec, to);
+        if (end > start && InUse(e) && !verdicts.IsSystem(e)) {
+            pieces->emplace_back(start, end);
+        }
+    }
+    return pieces;
+}
+
+UsageHistory::PieceList UsageHistory::PastPieces(const DayWindow& window)
+{
+    if (m_beforeCache && m_beforeCache->Day == window.Day) {
+        return m_beforeCache->Pieces;
+    }
+    PieceList pieces;
+    bool final = true;
+    if (m_timelineCache && m_timelineCache->Day == window.Day) {
+        // The counted pieces of the day's timeline, which is kept only while final.
+        auto spans = std::make_shared<std::vector<std::pair<std::int64_t, std::int64_t>>>();
+        spans->reserve(m_timelineCache->Stretches->size());
+        for (const UsageStretch& stretch : *m_timelineCache->Stretches) {
+            spans->emplace_back(stretch.StartTs, stretch.EndTs);
+        }
+        pieces = std::move(spans);
+    } else {
+        const std::optional<std::int64_t> growingId = m_events.GrowingId();
+        const std::vector<ActivityEvent> read = m_events.GetOverlapping(window.StartTs, window.EndTs);
+        final = IsFinal(read, growingId);
+        pieces = CountedPieces(read, window);
+    }
+    if (final) {
+        m_beforeCache = DayPieces { .Day = window.Day, .Pieces = pieces };
+    } else {
+        m_beforeCache.reset();
+    }
+    return pieces;
+}
+
 int UsageHistory::TotalSec(QDate day)
 {
     const QDate today = Today();
@@ -382,9 +465,9 @@ int UsageHistory::TotalSec(QDate day)
         const DayWindow window = DayWindow::For(today, m_clock);
         return UsageTimeline::CountedTotal(m_today.Read(window), window);
     }
-    // Days gives nothing for an invalid date, which has no counted seconds.
-    const std::vector<std::shared_ptr<const UsageDay>> days = Days(day, day);
-    return days.empty() ? 0 : days.front()->TotalSec();
+    // DayTotals gives nothing for an invalid date, which has no counted seconds.
+    const std::vector<int> totals = DayTotals(day, day);
+    return totals.empty() ? 0 : totals.front();
 }
 
 int UsageHistory::SecondsBefore(QDate day, std::int64_t moment)
@@ -394,16 +477,17 @@ int UsageHistory::SecondsBefore(QDate day, std::int64_t moment)
     const std::int64_t until = std::max(window.StartTs, std::min(moment, window.EndTs));
     std::int64_t total = 0;
     if (day < Today()) {
-        const StretchList stretches = PastStretches(m_beforeCache, window);
-        for (const UsageStretch& stretch : *stretches) {
-            total += std::max<std::int64_t>(0, std::min(until, stretch.EndTs) - stretch.StartTs);
+        const PieceList pieces = PastPieces(window);
+        for (const auto& [start, end] : *pieces) {
+            total += std::max<std::int64_t>(0, std::min(until, end) - start);
         }
         return static_cast<int>(total);
     }
     const std::vector<ActivityEvent> events = m_events.GetOverlapping(window.StartTs, until);
     window.EndTs = until;
-    for (const UsageStretch& stretch : Counted(events, window, Memo())) {
-        total += stretch.Seconds();
+    const PieceList pieces = CountedPieces(events, window);
+    for (const auto& [start, end] : *pieces) {
+        total += end - start;
     }
     return static_cast<int>(total);
 }

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -64,6 +65,9 @@ public:
     // One day per date from first to last inclusive, in order; empty when first is after last. Days
     // after today are empty (no slices, no sessions, no span).
     std::vector<std::shared_ptr<const UsageDay>> Days(QDate first, QDate last);
+    // Days, and the days from countFrom up to the day before first counted as DayTotals counts them,
+    // from the same read of the store: for a report that holds its days against the ones before.
+    std::vector<std::shared_ptr<const UsageDay>> DaysCountingBefore(QDate first, QDate last, QDate countFrom);
     // The counted seconds of the day; today's are read afresh on every call. An invalid date counts 0.
     int TotalSec(QDate day);
     // The TotalSec of each day from first to last inclusive, in order (empty when first is after last);
@@ -95,9 +99,16 @@ private:
     // The read of today, the date the caller took from the clock, so that one answer never mixes two
     // days when the clock passes 05:00 between two readings.
     TodayRead& ReadToday(QDate today);
-    std::map<QDate, std::shared_ptr<const UsageDay>> LoadPast(QDate first, QDate last);
+    // The past days from first to last not built before, built; the past days from countFrom up to the
+    // day before first neither built nor counted before, counted (as CountPast); both from one read.
+    std::map<QDate, std::shared_ptr<const UsageDay>> LoadPast(QDate first, QDate last, QDate countFrom);
     // The counted seconds of the past days, in order, from one read.
     std::map<QDate, int> CountPast(const std::vector<QDate>& days);
+    // The counted seconds of the past days from the events of a read shared out by day (ByDay), the
+    // final ones kept; now: the clock's moment the read was made for.
+    std::map<QDate, int> Count(const std::vector<ActivityEvent>& events,
+        const std::map<QDate, std::vector<std::size_t>>& byDay, const std::vector<QDate>& days, std::int64_t now,
+        std::optional<std::int64_t> growingId);
     // The events of the span shared out (by their index) to the usage days they touch; an event across
     // 05:00 goes to both days.
     static std::map<QDate, std::vector<std::size_t>> ByDay(
@@ -109,8 +120,17 @@ private:
     // UsageTimeline::Counted under the memo's rules, each app and title looked up in the memo.
     static std::vector<UsageStretch> Counted(
         const std::vector<ActivityEvent>& events, const DayWindow& window, AttributionMemo& memo);
+    // The same with each event's facts already looked up.
+    static std::vector<UsageStretch> Counted(
+        const std::vector<AttributionMemo::EventFacts>& events, const DayWindow& window);
     // The counted pieces of a finished past day, through the given one-day cache.
     StretchList PastStretches(std::optional<DayStretches>& cache, const DayWindow& window);
+    // The spans [start, end) of the events of the window that count as use, cut to the window and its
+    // moment, in event order; what they count as is not worked out.
+    using PieceList = std::shared_ptr<const std::vector<std::pair<std::int64_t, std::int64_t>>>;
+    static PieceList CountedPieces(const std::vector<ActivityEvent>& events, const DayWindow& window);
+    // CountedPieces of a past day, kept in m_beforeCache while final.
+    PieceList PastPieces(const DayWindow& window);
     DayWindow WindowOf(QDate day, std::int64_t now) const;
     QDate Today() const;
 
@@ -126,15 +146,14 @@ private:
     std::unique_ptr<AttributionMemo> m_memo = std::make_unique<AttributionMemo>(m_rules);
     qint64 m_rulesVersion = -1;
     std::unique_ptr<TodayRead> m_todayRead;
-    std::optional<DayStretches> m_beforeCache;
-    std::optional<DayStretches> m_timelineCache;
-    // The events of the last day LoadPast built when that day was final, so that asking for the day's
-    // timeline or seconds right after its usage does not read it again.
-    struct DayEvents {
+    // The counted pieces of the last past day SecondsBefore was asked of.
+    struct DayPieces {
         QDate Day;
-        std::vector<ActivityEvent> Events;
+        PieceList Pieces;
     };
-    std::optional<DayEvents> m_lastLoaded;
+    std::optional<DayPieces> m_beforeCache;
+    // The counted pieces of the last past day whose timeline was asked for, or which LoadPast built last.
+    std::optional<DayStretches> m_timelineCache;
     std::optional<QDate> m_firstDay;
 };
 

@@ -123,21 +123,28 @@ void GuardStore::DeleteGroup(qint64 id)
 
 QStringList GuardStore::RuleWebsites()
 {
-    const std::lock_guard lock(m_websitesMutex);
-    const qint64 version = m_version.load();
-    if (version != m_websitesVersion) {
-        QStringList websites;
-        for (const GuardGroup& group : GetGroups()) {
-            for (const GuardMember& member : group.Members) {
-                if (member.MatchType == MatchType::Website) {
-                    websites.append(member.Pattern);
-                }
-            }
-        }
-        m_websites = websites;
-        m_websitesVersion = version;
-    }
+    const std::lock_guard lock(m_rulesMutex);
+    RefreshRules();
     return m_websites;
+}
+
+std::shared_ptr<const QList<GuardGroup>> GuardStore::Groups()
+{
+    const std::lock_guard lock(m_rulesMutex);
+    RefreshRules();
+    return m_groups;
+}
+
+void GuardStore::RefreshRules()
+{
+    // The version is read before the rules: a change racing with the read is read again next time.
+    const qint64 version = m_version.load();
+    if (version != m_rulesVersion || !m_groups) {
+        auto groups = std::make_shared<const QList<GuardGroup>>(GetGroups());
+        m_websites = GuardGroup::WebsitesOf(*groups);
+        m_groups = std::move(groups);
+        m_rulesVersion = version;
+    }
 }
 
 qint64 GuardStore::LogOpen(OpenRecord& record)

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QStringList>
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
     // The patterns of every Website member of every group, enabled or not, in group order. Rebuilt only
     // after a change: between changes the same (shared) list is returned.
     QStringList RuleWebsites();
+    // GetGroups, read once per change: between changes the same shared list is returned, so that the
+    // many readers of the rules (each usage history, each report) do not read and decode them again.
+    std::shared_ptr<const QList<GuardGroup>> Groups();
 
     // Writes the record and stores the new row id in it; returns the id, or 0 (record Id 0) when the
     // write failed, which raises SaveFailed.
@@ -53,11 +57,15 @@ public:
     qint64 Version() const { return m_version.load(); }
 
 private:
+    // Reads the rules again when they changed since the last read; m_rulesMutex held.
+    void RefreshRules();
+
     AppDatabase& m_database;
     std::atomic<qint64> m_version { 0 };
-    std::mutex m_websitesMutex; // guards m_websites and m_websitesVersion
+    std::mutex m_rulesMutex; // guards m_groups, m_websites and m_rulesVersion
+    std::shared_ptr<const QList<GuardGroup>> m_groups;
     QStringList m_websites;
-    qint64 m_websitesVersion = -1;
+    qint64 m_rulesVersion = -1;
 };
 
 } // namespace qv

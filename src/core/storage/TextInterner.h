@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TextHash.h"
+
 #include <QString>
 #include <cstddef>
 #include <functional>
@@ -23,7 +25,7 @@ public:
 private:
     struct Hash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>()(text); }
+        std::size_t operator()(std::string_view text) const noexcept { return TextHash::Of(text.data(), text.size()); }
     };
 
     std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_texts;

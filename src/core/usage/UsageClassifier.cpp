@@ -1,9 +1,9 @@
 #include "usage/UsageClassifier.h"
 
 #include "matching/BrowserTitle.h"
-#include "matching/KnownSites.h"
 #include "matching/PreparedSites.h"
 #include "matching/TextCompare.h"
+#include "matching/TitleReading.h"
 
 #include <QSet>
 
@@ -84,10 +84,13 @@ template <typename RuleHost> std::optional<QString> UsageClassifier::SiteFrom(co
     if (isBlank(title)) {
         return std::nullopt;
     }
-    if (std::optional<QString> host = BrowserTitle::UrlHost(title)) {
-        return host;
+    // Read once for this and for the rules' website patterns, which ask about the same title.
+    const TitleReading& reading = TitleReading::Of(title);
+    if (reading.UrlHost()) {
+        return reading.UrlHost();
     }
-    const QStringList segments = BrowserTitle::Segments(title);
+    // Copies (sharing the texts): the reading is the thread's and may be of another title later.
+    const QStringList segments = reading.RawSegments();
     if (segments.isEmpty()) {
         return std::nullopt;
     }
@@ -99,10 +102,9 @@ template <typename RuleHost> std::optional<QString> UsageClassifier::SiteFrom(co
             return host;
         }
     }
-    for (qsizetype i = segments.size() - 1; i >= 0; --i) {
-        if (std::optional<QString> host = KnownSites::HostOf(BrowserTitle::WithoutUnreadCount(segments.at(i)))) {
-            return host;
-        }
+    // The known site nearest the end, unread counts left out.
+    if (std::optional<QString> host = reading.KnownHost()) {
+        return host;
     }
     if (std::optional<QString> host = ruleHost(title)) {
         return host;

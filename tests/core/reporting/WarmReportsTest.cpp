@@ -5,6 +5,7 @@
 #include "guard/GuardGroup.h"
 #include "reporting/ComputerUsageQuery.h"
 #include "reporting/UsageHistory.h"
+#include "storage/GuardStore.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -33,10 +34,12 @@ protected:
         Store(events);
     }
 
-    // Every report the warm query gives equals a fresh query's.
+    // Every report the warm query gives equals a fresh query's, which reads the rules through a store of
+    // its own: nothing the rule store or the histories keep between asks can reach it.
     void ExpectAsFresh(ComputerUsageQuery& warm)
     {
-        UsageHistory history(Events(), Guards(), Clock());
+        GuardStore guards(Db());
+        UsageHistory history(Events(), guards, Clock());
         ComputerUsageQuery fresh(history);
         EXPECT_EQ(warm.Trend(), fresh.Trend());
         for (const UsageFilter view :
@@ -109,6 +112,40 @@ TEST_F(WarmReportsTest, AQueryAskedAgainFollowsRuleEditsNewUseAndTheDayRoll)
         c.change();
         ExpectAsFresh(warm);
     }
+}
+
+// Histories made one after another, as each report screen makes its own, share the rules read once; the
+// first history made after a rule edit works with the edited rules.
+TEST_F(WarmReportsTest, AHistoryMadeAfterARuleEditReportsAsOneOverFreshlyReadRules)
+{
+    const QDate yesterday = kToday.addDays(-1);
+    const auto dayReport = [&](GuardStore& guards) {
+        UsageHistory history(Events(), guards, Clock());
+        return ComputerUsageQuery(history).Day(yesterday, UsageFilter::RuleApps);
+    };
+    // Over a rule store of its own, which reads the rules as they are now.
+    const auto freshReport = [&] {
+        GuardStore guards(Db());
+        return dayReport(guards);
+    };
+    const DayUsageReport before = dayReport(Guards());
+    EXPECT_TRUE(before.Bars.Named.empty()) << "no rule yet";
+    EXPECT_EQ(dayReport(Guards()), before);
+
+    GuardGroup group;
+    group.Name = QStringLiteral("calls");
+    group.Members = { GuardMember { .MatchType = MatchType::AppExact, .Pattern = QStringLiteral("zoom.exe") },
+        GuardMember { .MatchType = MatchType::Website, .Pattern = QStringLiteral("mail.example.com") } };
+    Guards().SaveGroup(group);
+    const DayUsageReport edited = dayReport(Guards());
+    EXPECT_EQ(edited, freshReport());
+    EXPECT_EQ(edited.Bars.Named.size(), 2U) << edited.toString().toStdString();
+
+    group.Members.pop_back();
+    Guards().SaveGroup(group);
+    const DayUsageReport narrowed = dayReport(Guards());
+    EXPECT_EQ(narrowed, freshReport());
+    EXPECT_EQ(narrowed.Bars.Named.size(), 1U) << narrowed.toString().toStdString();
 }
 
 } // namespace

@@ -202,6 +202,32 @@ TEST_F(GuardStoreTest, RuleWebsitesFollowTheVersion)
     EXPECT_EQ(Store().RuleWebsites(), (QStringList { "a.example", "c.example" }));
 }
 
+TEST_F(GuardStoreTest, TheSharedGroupsFollowTheVersion)
+{
+    EXPECT_TRUE(Store().Groups()->isEmpty());
+    GuardGroup group
+        = Group("Sites", { Member(MatchType::Website, "a.example"), Member(MatchType::AppExact, "a.exe") });
+    Store().SaveGroup(group);
+    const std::shared_ptr<const QList<GuardGroup>> first = Store().Groups();
+    EXPECT_EQ(*first, Store().GetGroups());
+
+    // Written behind the store's back: not seen until the version moves.
+    RawRun(
+        QStringLiteral("INSERT INTO guard_member(group_id, match_type, pattern) VALUES ($g, 'Website', 'c.example');"),
+        SqliteParams().Add("$g", group.Id));
+    EXPECT_EQ(Store().Groups(), first) << "the same list until the next change";
+    GuardGroup other = Group("More", { Member(MatchType::TitleContains, "plan") });
+    Store().SaveGroup(other);
+    const std::shared_ptr<const QList<GuardGroup>> second = Store().Groups();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(*second, Store().GetGroups());
+    EXPECT_EQ(second->size(), 2);
+    EXPECT_EQ(first->size(), 1) << "a list handed out never changes";
+    EXPECT_EQ(Store().RuleWebsites(), (QStringList { "a.example", "c.example" }));
+    Store().DeleteGroup(other.Id);
+    EXPECT_EQ(Store().Groups()->size(), 1);
+}
+
 TEST_F(GuardStoreTest, MemberRowsOfUnknownTypeAndUnreadableConfigsAreTolerated)
 {
     RawRun(

@@ -168,4 +168,28 @@ TEST(UsageAttributionTest, TextFormNestsTheItems)
 }
 
 } // namespace
+// The rules of one list are made once and handed to every asker; another list gets rules of its own,
+// with the sites and members of that list.
+TEST(UsageRulesTest, OfMakesTheRulesOfAListOnce)
+{
+    const auto list = std::make_shared<const QList<GuardGroup>>(QList<GuardGroup> { Rule(true,
+        { GuardMember { .MatchType = MatchType::Website, .Pattern = QStringLiteral("example.org") },
+            GuardMember { .MatchType = MatchType::AppExact, .Pattern = QStringLiteral("code.exe") } }) });
+    const std::shared_ptr<const UsageRules> rules = UsageRules::Of(list);
+    EXPECT_EQ(UsageRules::Of(list), rules);
+    EXPECT_EQ(*rules->Sites, QStringList { QStringLiteral("example.org") });
+    EXPECT_TRUE(rules->Matcher->CoversApp(QStringLiteral("code.exe")));
+    EXPECT_EQ(rules->PreparedRuleSites->HostShown(QStringLiteral("Docs - example.org - Google Chrome")),
+        QStringLiteral("example.org"));
+
+    // An equal list read again after a change is another list: its rules are made afresh.
+    const auto edited = std::make_shared<const QList<GuardGroup>>(QList<GuardGroup> { Rule(true, {}) });
+    const std::shared_ptr<const UsageRules> editedRules = UsageRules::Of(edited);
+    EXPECT_NE(editedRules, rules);
+    EXPECT_TRUE(editedRules->Sites->isEmpty());
+    EXPECT_FALSE(editedRules->Matcher->CoversApp(QStringLiteral("code.exe")));
+    EXPECT_TRUE(editedRules->PreparedRuleSites->IsEmpty());
+    EXPECT_EQ(UsageRules::Of(nullptr), UsageRules::Empty());
+}
+
 } // namespace qv
