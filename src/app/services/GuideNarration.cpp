@@ -1,6 +1,7 @@
 #include "GuideNarration.h"
 
 #include "common/Log.h"
+#include "common/ResourceBytes.h"
 #include "guide/WavDuration.h"
 #include "interaction/INarrationPlayer.h"
 
@@ -46,6 +47,12 @@ QByteArray GuideNarration::Load(const QString& name)
 
 QByteArray GuideNarration::Read(const QString& name) const
 {
+    // A recording compiled into the program and stored as it is is used where it lies, in the
+    // program's mapped file: no copy, and only the pages played (or the header measured) are read in.
+    QByteArray inPlace = ResourceBytes::InPlace(m_folder + name);
+    if (!inPlace.isNull()) {
+        return inPlace;
+    }
     QFile file(m_folder + name);
     try {
         if (!file.open(QIODevice::ReadOnly)) {

@@ -9,8 +9,9 @@ namespace qv {
 
 class INarrationPlayer;
 
-// Reads the guide's recordings from the built-in assets, each at most once per run, keeps them in
-// memory for the run and plays them through the platform's narration player. A recording that cannot
+// Reads the guide's recordings from the built-in assets, each at most once per run, keeps them for the
+// run (a built-in recording stored uncompressed stays where it lies in the program's file) and plays
+// them through the platform's narration player. A recording that cannot
 // be read costs one error line, then measures 0 and plays nothing.
 class GuideNarration final : public IGuideNarration {
 public:

@@ -1,5 +1,7 @@
 #include "Theme.h"
 
+#include "common/ResourceBytes.h"
+
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -7,7 +9,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QResource>
 
 #include <array>
 
@@ -119,10 +120,9 @@ namespace {
 // program's mapped file: read by path, the font database would keep a copy, and each face one more.
 void AddBundledFont(const QString& path)
 {
-    const QResource resource(path);
-    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
-        QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
-            reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size())));
+    const QByteArray inPlace = ResourceBytes::InPlace(path);
+    if (!inPlace.isNull()) {
+        QFontDatabase::addApplicationFontFromData(inPlace);
     } else {
         QFontDatabase::addApplicationFont(path);
     }

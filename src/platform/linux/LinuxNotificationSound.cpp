@@ -7,12 +7,14 @@ namespace qv {
 
 LinuxNotificationSound::LinuxNotificationSound(WavePlayer& player)
     : m_player(player)
-    , m_chime(SoftChime::CreateWave())
 {
 }
 
 void LinuxNotificationSound::Play()
 {
+    if (m_chime.isEmpty()) {
+        m_chime = SoftChime::CreateWave();
+    }
     m_player.Play(m_chime);
 }
 

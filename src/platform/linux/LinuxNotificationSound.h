@@ -8,7 +8,8 @@ namespace qv {
 
 class WavePlayer;
 
-// The soft chime through the process's one wave player; the image is made once, at construction.
+// The soft chime through the process's one wave player; the image is made once, when first played.
+// UI thread only.
 class LinuxNotificationSound final : public INotificationSound {
 public:
     explicit LinuxNotificationSound(WavePlayer& player);
@@ -17,7 +18,7 @@ public:
 
 private:
     WavePlayer& m_player;
-    const QByteArray m_chime;
+    QByteArray m_chime; // empty until first played
 };
 
 } // namespace qv

@@ -2,11 +2,13 @@
 
 #include "app/viewmodels/GuiApp.h"
 #include "app/viewmodels/LogCapture.h"
+#include "common/ResourceBytes.h"
 #include "guide/GuideCatalog.h"
 #include "guide/WavDuration.h"
 #include "interaction/INarrationPlayer.h"
 
 #include <QFile>
+#include <QResource>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -38,6 +40,29 @@ TEST(GuideNarrationTest, EverySlideHasABuiltInRecordingOfSomeSeconds)
         EXPECT_EQ(16, bytes[34]);
     }
     EXPECT_TRUE(log.errors().isEmpty()) << log.text().toStdString();
+}
+
+TEST(GuideNarrationTest, ABuiltInRecordingIsUsedWhereItLiesAndPlaysItsBytes)
+{
+    RecordingPlayer player;
+    GuideNarration narration(player);
+    const QString name = GuideCatalog::Slides().front().Narration;
+    const QString path = QString::fromLatin1(GuideNarration::kFolder) + name;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray expected = file.readAll();
+
+    const QResource resource(path);
+    ASSERT_EQ(resource.compressionAlgorithm(), QResource::NoCompression) << "recordings are stored as they are";
+    const QByteArray bytes = narration.Load(name);
+    EXPECT_EQ(bytes.constData(), reinterpret_cast<const char*>(resource.data())) << "no copy is made";
+    EXPECT_EQ(bytes, expected);
+    narration.Play(name);
+    ASSERT_EQ(player.Played.size(), 1);
+    EXPECT_EQ(player.Played.first(), expected);
+
+    EXPECT_TRUE(ResourceBytes::InPlace(QString::fromLatin1(GuideNarration::kFolder) + QStringLiteral("none.wav"))
+                    .isNull());
 }
 
 // A folder of recordings that the test can change behind the service's back.
