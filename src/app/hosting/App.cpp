@@ -221,29 +221,25 @@ void App::PlayGuideShortly()
 
 void App::PreparePromptsWhenDue()
 {
-    if (!m_services || !m_services->Services) {
+    if (m_promptsPrepared || !m_services || !m_services->Services) {
         return;
     }
     ServiceContainer::Built& s = *m_services->Services;
-    // A full-screen prompt may come within minutes: its windows are made ahead, hidden, and kept while
-    // that lasts (each call keeps them a while longer), so that the prompt only fills them. Once the
-    // user interface module is loaded anyway (a window, toast or dialog was shown), the prompt's view is
-    // at least compiled on the loader thread. A program that only sits in the tray far from every
+    // The user interface module is loaded already (a window, toast or dialog was shown), or a
+    // full-screen prompt may come within minutes: its view is made on the loader thread now, so that
+    // the prompt only has to be instantiated. A program that only sits in the tray far from every
     // limit keeps Qt Quick and QML unloaded.
     const auto near = [](const std::optional<UpcomingEvent>& event) {
         return event && event->Moment.SecondsLeft() <= kPreparePromptsAheadSec;
     };
-    bool due = !s.Upcoming->BlockedRuleIds().empty() || near(s.Upcoming->DailyLimit())
-        || near(s.Upcoming->SessionLimit()) || near(s.Upcoming->SessionBreak());
+    bool due = s.Ui->IfLoaded() != nullptr || !s.Upcoming->BlockedRuleIds().empty()
+        || near(s.Upcoming->DailyLimit()) || near(s.Upcoming->SessionLimit()) || near(s.Upcoming->SessionBreak());
     for (const UpcomingEvent& event : s.Upcoming->RuleUpcoming()) {
         due = due || near(event);
     }
     if (due) {
-        s.Prompts->PreparePrompts();
-        m_promptViewPrepared = true;
-    } else if (!m_promptViewPrepared && s.Ui->IfLoaded() != nullptr) {
-        s.Ui->Module().PreparePromptView();
-        m_promptViewPrepared = true;
+        s.Ui->Module().PreparePrompts();
+        m_promptsPrepared = true;
     }
 }
 

@@ -55,25 +55,30 @@ QQmlComponent& GuardPromptWindow::ViewComponent(QQmlEngine& engine)
     return *component;
 }
 
-QQmlComponent& GuardPromptWindow::PrepareViewComponent(QQmlEngine& engine)
+void GuardPromptWindow::PrepareViewComponent(QQmlEngine& engine)
 {
-    QQmlComponent* component = KeptViewComponent(engine);
-    if (component == nullptr) {
-        component = KeepViewComponent(engine, QQmlComponent::Asynchronous);
+    if (KeptViewComponent(engine) == nullptr) {
+        KeepViewComponent(engine, QQmlComponent::Asynchronous);
     }
-    return *component;
 }
 
-GuardPromptWindow::GuardPromptWindow(QQmlEngine& engine)
+GuardPromptWindow::GuardPromptWindow(QQmlEngine& engine, std::shared_ptr<GuardPromptViewModel> viewModel, bool mirror)
     : GuardWindow(kTickInterval)
+    , m_viewModel(std::move(viewModel))
+    , m_mirror(mirror)
 {
     setTitle(QStringLiteral("Time check"));
-    setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+        | (mirror ? Qt::WindowDoesNotAcceptFocus : Qt::WindowFlags()));
+    if (mirror) {
+        setProperty("_q_showWithoutActivating", true);
+    }
     setColor(Qt::transparent);
     resize(kDesignWidth, kDesignHeight);
 
     QQmlComponent& component = ViewComponent(engine);
-    std::unique_ptr<QObject> made(component.create(engine.rootContext()));
+    std::unique_ptr<QObject> made(component.createWithInitialProperties(
+        { { QStringLiteral("viewModel"), QVariant::fromValue(m_viewModel.get()) } }, engine.rootContext()));
     auto* view = qobject_cast<QQuickItem*>(made.get());
     if (view == nullptr) {
         throw std::runtime_error("the prompt window could not be built: " + component.errorString().toStdString());
@@ -90,23 +95,8 @@ GuardPromptWindow::GuardPromptWindow(QQmlEngine& engine)
 
 GuardPromptWindow::GuardPromptWindow(
     QQmlEngine& engine, std::shared_ptr<GuardPromptViewModel> viewModel, IUiDispatcher& dispatcher)
-    : GuardPromptWindow(engine)
+    : GuardPromptWindow(engine, viewModel, false)
 {
-    ShowPrompt(std::move(viewModel), dispatcher);
-}
-
-void GuardPromptWindow::SetViewModel(std::shared_ptr<GuardPromptViewModel> viewModel)
-{
-    if (m_viewModel) {
-        throw std::logic_error("a prompt window shows one prompt");
-    }
-    m_viewModel = std::move(viewModel);
-    m_view->setProperty("viewModel", QVariant::fromValue(m_viewModel.get()));
-}
-
-void GuardPromptWindow::ShowPrompt(std::shared_ptr<GuardPromptViewModel> viewModel, IUiDispatcher& dispatcher)
-{
-    SetViewModel(std::move(viewModel));
     Bind(*m_viewModel);
     connect(this, &GuardWindow::closed, this, [model = std::weak_ptr<GuardPromptViewModel>(m_viewModel), &dispatcher] {
         dispatcher.Post([model] {
@@ -115,14 +105,6 @@ void GuardPromptWindow::ShowPrompt(std::shared_ptr<GuardPromptViewModel> viewMod
             }
         });
     });
-}
-
-void GuardPromptWindow::ShowMirror(std::shared_ptr<GuardPromptViewModel> viewModel)
-{
-    SetViewModel(std::move(viewModel));
-    m_mirror = true;
-    setFlags(flags() | Qt::WindowDoesNotAcceptFocus);
-    setProperty("_q_showWithoutActivating", true);
 }
 
 GuardPromptWindow::~GuardPromptWindow()
@@ -138,9 +120,7 @@ GuardPromptWindow::~GuardPromptWindow()
 std::unique_ptr<GuardPromptWindow> GuardPromptWindow::CreateMirror(
     QQmlEngine& engine, std::shared_ptr<GuardPromptViewModel> viewModel)
 {
-    auto mirror = std::make_unique<GuardPromptWindow>(engine);
-    mirror->ShowMirror(std::move(viewModel));
-    return mirror;
+    return std::unique_ptr<GuardPromptWindow>(new GuardPromptWindow(engine, std::move(viewModel), true));
 }
 
 QScreen* GuardPromptWindow::PlaceOver(std::int64_t windowId)
@@ -173,9 +153,8 @@ QQuickItem* GuardPromptWindow::Part(const QString& name) const
 
 bool GuardPromptWindow::RefusesUserClose() const
 {
-    // A mirror too: closing one would leave its monitor uncovered while the prompt is still up. An
-    // empty window has nothing to keep up.
-    return m_viewModel && !m_viewModel->HasAnswered();
+    // A mirror too: closing one would leave its monitor uncovered while the prompt is still up.
+    return !m_viewModel->HasAnswered();
 }
 
 void GuardPromptWindow::FocusInitialControl()

@@ -16,8 +16,7 @@ namespace qv {
 // window is moved to the primary (or first) monitor when its own monitor goes. UI thread only.
 class MirrorSet {
 public:
-    // Makes the mirror for a monitor; the set places it there and shows it.
-    using MirrorFactory = std::function<std::unique_ptr<QWindow>(const MonitorInfo&)>;
+    using MirrorFactory = std::function<std::unique_ptr<QWindow>()>;
     using ScreenSource = std::function<QList<MonitorInfo>()>;
 
     // Records the home monitor and syncs once; when that fails the mirrors made so far are closed and
