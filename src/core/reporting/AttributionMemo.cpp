@@ -76,14 +76,7 @@ AttributionMemo::Facts AttributionMemo::Make(AppFacts& app, TitleFacts& title)
 {
     Facts facts;
     facts.Index = m_facts.size();
-    if (app.System == UsageClassifier::AppVerdict::ByTitle) {
-        if (!title.SystemTitle) {
-            title.SystemTitle = UsageClassifier::IsSystemTitle(title.Title);
-        }
-        facts.SystemApp = *title.SystemTitle;
-    } else {
-        facts.SystemApp = app.System == UsageClassifier::AppVerdict::System;
-    }
+    facts.SystemApp = UsageClassifier::IsSystem(app.System, title.Title, title.SystemTitle);
     if (app.Browser) {
         if (!title.Site) {
             title.Site = UsageClassifier::SiteFromTitle(title.Title, *m_sites);

@@ -146,14 +146,7 @@ DailyUsage DailyUsageBreakdown::ForDay(QDate day, int limit)
             AppParts& appPart = app->second;
             TitleParts& titlePart = titleParts[TextPairKey::Of(e.Title, QString())];
             PairEntries entries;
-            if (appPart.System == UsageClassifier::AppVerdict::ByTitle) {
-                if (!titlePart.SystemTitle) {
-                    titlePart.SystemTitle = UsageClassifier::IsSystemTitle(e.Title);
-                }
-                entries.SystemApp = *titlePart.SystemTitle;
-            } else {
-                entries.SystemApp = appPart.System == UsageClassifier::AppVerdict::System;
-            }
+            entries.SystemApp = UsageClassifier::IsSystem(appPart.System, e.Title, titlePart.SystemTitle);
             if (!entries.SystemApp) {
                 if (!appPart.Entry) {
                     appPart.Entry = apps.EntryOf(

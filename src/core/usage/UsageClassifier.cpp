@@ -59,6 +59,17 @@ UsageClassifier::AppVerdict UsageClassifier::SystemVerdict(const QString& app)
     return equalsIgnoringCase(app, u"explorer.exe") ? AppVerdict::ByTitle : AppVerdict::NotSystem;
 }
 
+bool UsageClassifier::IsSystem(AppVerdict verdict, const QString& title, std::optional<bool>& titleAnswer)
+{
+    if (verdict != AppVerdict::ByTitle) {
+        return verdict == AppVerdict::System;
+    }
+    if (!titleAnswer) {
+        titleAnswer = IsSystemTitle(title);
+    }
+    return *titleAnswer;
+}
+
 bool UsageClassifier::IsSystemTitle(const QString& title)
 {
     return isBlank(title) || isShellTitle(title);

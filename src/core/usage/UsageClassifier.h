@@ -25,6 +25,9 @@ public:
     enum class AppVerdict { NotSystem, System, ByTitle };
     static AppVerdict SystemVerdict(const QString& app);
     static bool IsSystemTitle(const QString& title);
+    // The app's verdict completed by the title where the title decides; the title's answer is worked
+    // out once and kept in titleAnswer for the next app met with the same title.
+    static bool IsSystem(AppVerdict verdict, const QString& title, std::optional<bool>& titleAnswer);
 
     // The site of a browser title: a lower-case host, a site name as the title shows it, or
     // "Other sites"; none for a blank title or an empty tab. ruleWebsites: the website patterns of
