@@ -6,7 +6,8 @@
 // it shown, and 5 s after closing it; the start-to-tray time; and the database's quick check, which the
 // program's start includes. Run the release build: build/rel/bench/startup/startup_bench [rounds]
 // [--before <program>]; with --before, another build of the program (an earlier version, say) is measured
-// in the same rounds and shown beside it.
+// in the same rounds and shown beside it; with --smaps <folder>, the memory maps (/proc/<pid>/smaps) at each
+// reading are kept there, named by program, round and state, for a breakdown by mapping.
 
 #include "Desktop.h"
 #include "storage/AppDatabase.h"
@@ -60,6 +61,21 @@ QString Breakdown(qint64 pid)
         .arg(ResidentMiB(pid), 0, 'f', 1)
         .arg(StatusMiB(pid, "RssAnon"), 0, 'f', 1)
         .arg(StatusMiB(pid, "RssFile"), 0, 'f', 1);
+}
+
+// Where the memory maps of each reading go; empty for nowhere.
+QString g_smapsFolder;
+
+void KeepSmaps(qint64 pid, const QString& name)
+{
+    if (g_smapsFolder.isEmpty()) {
+        return;
+    }
+    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+    QFile copy(QDir(g_smapsFolder).filePath(name + QStringLiteral(".smaps")));
+    if (smaps.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        copy.write(smaps.readAll());
+    }
 }
 
 void Wait(int ms)
@@ -141,7 +157,7 @@ void Stop(QProcess& process)
     }
 }
 
-Round BareTray(Desktop& desktop)
+Round BareTray(Desktop& desktop, int number)
 {
     Round round;
     QElapsedTimer timer;
@@ -153,11 +169,12 @@ Round BareTray(Desktop& desktop)
     Wait(kSettleMs);
     round.TrayMiB = ResidentMiB(process.processId());
     round.Detail = Breakdown(process.processId());
+    KeepSmaps(process.processId(), QStringLiteral("bare-tray-%1").arg(number));
     Stop(process);
     return round;
 }
 
-Round BareQuick(Desktop& desktop)
+Round BareQuick(Desktop& desktop, int number)
 {
     Round round;
     QElapsedTimer timer;
@@ -171,11 +188,12 @@ Round BareQuick(Desktop& desktop)
     Wait(kSettleMs);
     round.WindowMiB = ResidentMiB(process.processId());
     round.Detail = Breakdown(process.processId());
+    KeepSmaps(process.processId(), QStringLiteral("bare-quick-%1").arg(number));
     Stop(process);
     return round;
 }
 
-Round Program(Desktop& desktop, const QString& program)
+Round Program(Desktop& desktop, const QString& program, const QString& name)
 {
     Round round;
     QElapsedTimer timer;
@@ -188,6 +206,7 @@ Round Program(Desktop& desktop, const QString& program)
     Wait(kSettleMs);
     round.TrayMiB = ResidentMiB(pid);
     round.Detail = QStringLiteral("tray ") + Breakdown(pid);
+    KeepSmaps(pid, name + QStringLiteral("-tray"));
 
     desktop.ChooseFromTrayMenu(pid, 2); // "Open dashboard"
     QStringList windows;
@@ -200,6 +219,7 @@ Round Program(Desktop& desktop, const QString& program)
     Wait(kSettleMs);
     round.WindowMiB = ResidentMiB(pid);
     round.Detail += QStringLiteral(", window ") + Breakdown(pid);
+    KeepSmaps(pid, name + QStringLiteral("-window"));
 
     if (!windows.isEmpty()) {
         desktop.CloseWindow(windows.first().toUInt());
@@ -208,6 +228,7 @@ Round Program(Desktop& desktop, const QString& program)
     Wait(kAfterCloseMs);
     round.AfterCloseMiB = ResidentMiB(pid);
     round.Detail += QStringLiteral(", after close ") + Breakdown(pid);
+    KeepSmaps(pid, name + QStringLiteral("-after-close"));
     Stop(process);
     return round;
 }
@@ -233,6 +254,11 @@ int main(int argc, char* argv[])
     const int rounds = args.size() > 1 && args.at(1).toInt() > 0 ? args.at(1).toInt() : 3;
     const qsizetype beforeAt = args.indexOf(QStringLiteral("--before"));
     const QString before = beforeAt > 0 && beforeAt + 1 < args.size() ? args.at(beforeAt + 1) : QString();
+    const qsizetype smapsAt = args.indexOf(QStringLiteral("--smaps"));
+    if (smapsAt > 0 && smapsAt + 1 < args.size()) {
+        g_smapsFolder = args.at(smapsAt + 1);
+        QDir().mkpath(g_smapsFolder);
+    }
     Desktop desktop;
     if (!desktop.Failure().isEmpty()) {
         std::fprintf(stderr, "desktop: %s\n", qPrintable(desktop.Failure()));
@@ -248,16 +274,16 @@ int main(int argc, char* argv[])
     Figures program;
     Figures earlier;
     for (int i = 0; i < rounds; ++i) {
-        const Round b = BareTray(desktop);
-        const Round q = BareQuick(desktop);
-        const Round p = Program(desktop, QStringLiteral(QV_PROGRAM));
+        const Round b = BareTray(desktop, i + 1);
+        const Round q = BareQuick(desktop, i + 1);
+        const Round p = Program(desktop, QStringLiteral(QV_PROGRAM), QStringLiteral("program-%1").arg(i + 1));
         std::printf("round %d: bare tray %.0f ms %.1f MiB | bare quick %.0f ms %.1f MiB | program %.0f ms, tray %.1f "
                     "MiB, window %.1f MiB, after close %.1f MiB\n",
             i + 1, b.StartMs, b.TrayMiB, q.StartMs, q.WindowMiB, p.StartMs, p.TrayMiB, p.WindowMiB, p.AfterCloseMiB);
         std::printf("  bare tray %s | bare quick %s\n  program %s\n", qPrintable(b.Detail), qPrintable(q.Detail),
             qPrintable(p.Detail));
         if (!before.isEmpty()) {
-            const Round e = Program(desktop, before);
+            const Round e = Program(desktop, before, QStringLiteral("before-%1").arg(i + 1));
             std::printf("  before: %.0f ms, tray %.1f MiB, window %.1f MiB, after close %.1f MiB\n  before %s\n",
                 e.StartMs, e.TrayMiB, e.WindowMiB, e.AfterCloseMiB, qPrintable(e.Detail));
             earlier.Add(e);
