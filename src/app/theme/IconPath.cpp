@@ -9,7 +9,7 @@
 namespace qv {
 
 IconPath::IconPath(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : PainterItem(parent)
 {
     setAntialiasing(true);
     setImplicitSize(22, 22);

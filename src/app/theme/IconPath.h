@@ -1,14 +1,14 @@
 #pragma once
 
 #include <QColor>
-#include <QQuickPaintedItem>
+#include "PainterItem.h"
 #include <QtQml/qqmlregistration.h>
 
 namespace qv {
 
 // Draws one theme icon as an outline: the icon's geometry stretched uniformly into the item's box,
 // stroked with round caps and joins, never filled. Without a colour it strokes the theme's "Muted".
-class IconPath : public QQuickPaintedItem {
+class IconPath : public PainterItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString icon READ icon WRITE setIcon NOTIFY iconChanged)

@@ -6,7 +6,7 @@
 namespace qv {
 
 SvgPicture::SvgPicture(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : PainterItem(parent)
 {
     setAntialiasing(true);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QQuickPaintedItem>
+#include "PainterItem.h"
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -11,7 +11,7 @@ namespace qv {
 // drawing goes with the item, so a closed window gives everything back.
 //
 //     SvgPicture { source: ":/Quintavel/assets/icon.svg"; width: 28; height: 28 }
-class SvgPicture : public QQuickPaintedItem {
+class SvgPicture : public PainterItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)

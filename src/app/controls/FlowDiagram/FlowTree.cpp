@@ -19,7 +19,7 @@ constexpr int MaxDepth = 64;
 } // namespace
 
 FlowTree::FlowTree(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : PainterItem(parent)
 {
     setAntialiasing(true);
     m_font.setFamily(Theme::instance()->bodyFont());
@@ -39,7 +39,7 @@ void FlowTree::setRoot(FlowStep* root)
 
 void FlowTree::componentComplete()
 {
-    QQuickPaintedItem::componentComplete();
+    PainterItem::componentComplete();
     rebuild();
 }
 
@@ -85,7 +85,7 @@ void FlowTree::rebuild()
 
 void FlowTree::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    PainterItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.width() != oldGeometry.width()) {
         m_layout.arrange(newGeometry.width());
         update();

@@ -4,7 +4,7 @@
 
 #include <QFont>
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include "PainterItem.h"
 #include <QtQml/qqmlregistration.h>
 
 namespace qv {
@@ -14,7 +14,7 @@ class FlowStep;
 // Draws a flow diagram: the chips of a tree of FlowSteps in columns, one per depth, joined by
 // arrows. Setting `root` is the only way to change the diagram; the item asks for the size the
 // layout needs and spreads extra width into the gaps between columns.
-class FlowTree : public QQuickPaintedItem {
+class FlowTree : public PainterItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qv::FlowStep* root READ root WRITE setRoot)

@@ -7,7 +7,7 @@
 namespace qv {
 
 ChartItem::ChartItem(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : PainterItem(parent)
 {
     setAcceptHoverEvents(true);
     setAntialiasing(true);

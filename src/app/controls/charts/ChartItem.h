@@ -4,7 +4,7 @@
 #include "HoverTooltip.h"
 
 #include <QColor>
-#include <QQuickPaintedItem>
+#include "PainterItem.h"
 #include <optional>
 
 namespace qv {
@@ -13,7 +13,7 @@ namespace qv {
 // (implicitHeight from DesiredHeight), fills its whole area with a fully transparent colour first,
 // looks the theme colours up on every draw, and hands pointer moves to its hover tooltip, whose hit
 // test is the chart's TipAt.
-class ChartItem : public QQuickPaintedItem {
+class ChartItem : public PainterItem {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("the base of the charts")

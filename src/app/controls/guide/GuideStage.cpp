@@ -12,7 +12,7 @@
 namespace qv {
 
 GuideStage::GuideStage(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : PainterItem(parent)
 {
     setAntialiasing(true);
 }
@@ -133,7 +133,7 @@ void GuideStage::itemChange(ItemChange change, const ItemChangeData& value)
             Load(m_slide);
         }
     }
-    QQuickPaintedItem::itemChange(change, value);
+    PainterItem::itemChange(change, value);
 }
 
 } // namespace qv

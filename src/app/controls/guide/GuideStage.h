@@ -4,7 +4,7 @@
 
 #include <QHash>
 #include <QImage>
-#include <QQuickPaintedItem>
+#include "PainterItem.h"
 #include <QtQml/qqmlregistration.h>
 
 namespace qv {
@@ -14,7 +14,7 @@ namespace qv {
 // every frame follows from slide, seconds, size and pictures. Pictures are decoded once, off the UI
 // thread, as soon as a slide names them (a shot whose picture is not decoded yet is left out of the
 // frame), and let go when the stage leaves its window. UI thread only.
-class GuideStage : public QQuickPaintedItem {
+class GuideStage : public PainterItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qv::GuideSlide slide READ slide WRITE setSlide NOTIFY slideChanged)
