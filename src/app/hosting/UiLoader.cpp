@@ -22,7 +22,7 @@ IUiModule& UiLoader::Module()
             const QString path
                 = m_modulePath.isEmpty() ? ModuleLibrary::PathOf(QStringLiteral("quintavel_ui")) : m_modulePath;
             if (!m_loadedFromFile) {
-                m_filesBefore = MappedFiles::Current();
+                m_pagesBefore = MappedFiles::Current();
             }
             entry = reinterpret_cast<UiModuleEntry>(ModuleLibrary::Resolve(path, kUiModuleEntry));
             m_loadedFromFile = true;
@@ -35,7 +35,7 @@ IUiModule& UiLoader::Module()
 void UiLoader::PageOutModule() const
 {
     if (m_module && m_loadedFromFile) {
-        MappedFiles::PageOutAllBut(m_filesBefore);
+        MappedFiles::PageOutSince(m_pagesBefore);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "hosting/IUiModule.h"
+#include "linux/MappedFiles.h"
 
-#include <QSet>
 #include <QString>
 #include <memory>
 
@@ -26,16 +26,18 @@ public:
     // The module when it has been loaded, else null.
     IUiModule* IfLoaded() const { return m_module.get(); }
 
-    // Hands the resident pages of the files that came into the process with the module (its libraries,
-    // their plugins, fonts and caches) back to the kernel, for when nothing of it is on screen; they are
-    // read in again as the next window needs them. Nothing when the module is linked into the program or
-    // not loaded.
+    // Hands back to the kernel the pages of mapped files that became resident since the module was
+    // loaded: the files that came in with it (its libraries, their plugins, fonts and caches) and what
+    // the windows read of the libraries the program had before (the drawing code of Qt Gui, the view
+    // models' code), for when nothing of it is on screen; they are read in again as they are next
+    // needed. What was resident before stays. Nothing when the module is linked into the program or not
+    // loaded.
     void PageOutModule() const;
 
 private:
     QString m_modulePath;
     std::unique_ptr<IUiModule> m_module;
-    QSet<QString> m_filesBefore; // the files mapped before the module file was loaded
+    MappedFiles::Snapshot m_pagesBefore; // the resident pages of mapped files before the module was loaded
     bool m_loadedFromFile = false;
 };
 

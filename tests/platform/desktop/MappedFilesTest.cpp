@@ -23,7 +23,12 @@ public:
     {
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(kFileBytes, fill));
+        // Written a page at a time, so that the page cache holds it in single pages: a kernel hands
+        // back a larger block of the cache (a folio) only whole, with the pages beside the one asked.
+        const QByteArray page(::getpagesize(), fill);
+        for (qsizetype written = 0; written < kFileBytes; written += page.size()) {
+            file.write(page);
+        }
         file.flush();
         ::fsync(file.handle()); // clean pages: the kernel may drop them without writing them back
         file.close();
@@ -35,10 +40,10 @@ public:
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;
 
-    // Reads every page; answers whether each byte holds the fill.
-    bool Holds(char fill) const
+    // Reads the pages from `from` (a byte offset) up to `to`; answers whether each byte holds the fill.
+    bool Holds(char fill, qsizetype from = 0, qsizetype to = kFileBytes) const
     {
-        for (qsizetype i = 0; i < kFileBytes; ++i) {
+        for (qsizetype i = from; i < to; ++i) {
             if (m_data[i] != fill) {
                 return false;
             }
@@ -70,33 +75,36 @@ private:
     const char* m_data = nullptr;
 };
 
-TEST(MappedFilesTest, HandsBackThePagesOfFilesNotKeptAndTheirContentReadsAgain)
+// What was resident when the snapshot was taken stays; what came in since (a file mapped later, and the
+// pages of an earlier file read later) goes back, and reads the same again.
+TEST(MappedFilesTest, HandsBackThePagesTouchedSinceASnapshotAndTheirContentReadsAgain)
 {
     // Beside the test rather than in the temporary folder, which may live in memory, where there is no
     // file to read the pages back from.
     QTemporaryDir folder(QDir::current().filePath(QStringLiteral("mapped-files-XXXXXX")));
     ASSERT_TRUE(folder.isValid());
-    const QString keptPath = folder.filePath(QStringLiteral("kept.bin"));
-    const QString droppedPath = folder.filePath(QStringLiteral("dropped.bin"));
-    QSet<QString> keep = MappedFiles::Current();
-    ASSERT_FALSE(keep.contains(keptPath));
-    MappedFile kept(keptPath, 'k');
-    MappedFile dropped(droppedPath, 'd');
-    const QSet<QString> now = MappedFiles::Current();
-    EXPECT_TRUE(now.contains(keptPath));
-    EXPECT_TRUE(now.contains(droppedPath));
-    ASSERT_TRUE(kept.Holds('k'));
-    ASSERT_TRUE(dropped.Holds('d'));
-    ASSERT_EQ(dropped.ResidentKb(), kFileBytes / 1024);
+    constexpr qsizetype kHalf = kFileBytes / 2;
+    MappedFile earlier(folder.filePath(QStringLiteral("earlier.bin")), 'e');
+    ASSERT_TRUE(earlier.Holds('e', 0, kHalf));
+    const long before = earlier.ResidentKb();
+    ASSERT_GE(before, kHalf / 1024);
+    ASSERT_LT(before, kFileBytes / 1024) << "only the first half is read";
+    const MappedFiles::Snapshot snapshot = MappedFiles::Current();
 
-    keep.insert(keptPath);
-    if (MappedFiles::PageOutAllBut(keep) == 0) {
+    ASSERT_TRUE(earlier.Holds('e', kHalf, kFileBytes));
+    MappedFile later(folder.filePath(QStringLiteral("later.bin")), 'l');
+    ASSERT_TRUE(later.Holds('l'));
+    ASSERT_EQ(earlier.ResidentKb(), kFileBytes / 1024);
+    ASSERT_EQ(later.ResidentKb(), kFileBytes / 1024);
+
+    if (MappedFiles::PageOutSince(snapshot) == 0) {
         GTEST_SKIP() << "this kernel cannot hand pages back";
     }
-    EXPECT_EQ(kept.ResidentKb(), kFileBytes / 1024);
-    EXPECT_LT(dropped.ResidentKb(), kFileBytes / 1024 / 4);
-    EXPECT_TRUE(dropped.Holds('d'));
-    EXPECT_EQ(dropped.ResidentKb(), kFileBytes / 1024);
+    EXPECT_EQ(earlier.ResidentKb(), before) << "the pages resident at the snapshot stay, the ones read since go";
+    EXPECT_LT(later.ResidentKb(), kFileBytes / 1024 / 4);
+    EXPECT_TRUE(earlier.Holds('e'));
+    EXPECT_TRUE(later.Holds('l'));
+    EXPECT_EQ(later.ResidentKb(), kFileBytes / 1024);
 }
 
 } // namespace
