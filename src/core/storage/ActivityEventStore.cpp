@@ -312,7 +312,7 @@ std::vector<ActivityEvent> ActivityEventStore::ReadRows(
     std::vector<ActivityEvent> rows;
     rows.reserve(expected);
     // A span of days repeats a few dozen apps and a few hundred titles thousands of times.
-    TextInterner texts;
+    TextInterner texts(std::min<std::size_t>(expected, 256));
     m_database.Query<int>(text, params, [&](const SqliteStatement& row) {
         if (std::optional<ActivityEvent> event = ReadRow(row, texts)) {
             rows.push_back(std::move(*event));
