@@ -104,6 +104,17 @@ QString withoutZeroWidthSpaces(const QString& text)
     return copy;
 }
 
+// The piece without the tab-group note ("and 3 more pages"), trimmed. The note holds " more page" in some
+// letter case; a case-insensitive search for it finds every piece the pattern can change, as Unicode gives
+// these letters no other case than their ASCII one.
+QString withoutMorePages(const QString& piece)
+{
+    if (!piece.contains(u" more page", Qt::CaseInsensitive)) {
+        return piece.trimmed();
+    }
+    return patterns().MorePages->RemoveAll(piece).trimmed();
+}
+
 } // namespace
 
 QStringList BrowserTitle::Segments(const QString& title)
@@ -125,9 +136,9 @@ QStringList BrowserTitle::Segments(const QString& title)
         return pieces;
     }
     // The tab-group note stands at the end of the page title, which is the first or the last part.
-    pieces.first() = p.MorePages->RemoveAll(pieces.constFirst()).trimmed();
+    pieces.first() = withoutMorePages(pieces.constFirst());
     if (pieces.size() > 1) {
-        pieces.last() = p.MorePages->RemoveAll(pieces.constLast()).trimmed();
+        pieces.last() = withoutMorePages(pieces.constLast());
     }
     pieces.removeIf([](const QString& piece) { return piece.isEmpty(); });
     return pieces;
@@ -137,6 +148,10 @@ std::optional<QString> BrowserTitle::UrlHost(const QString& title)
 {
     const TitlePatterns& p = patterns();
     const QString text = withoutZeroWidthSpaces(title);
+    // The pattern's scheme ends in "://", which no letter case changes: a title without it has no address.
+    if (!text.contains(u"://")) {
+        return std::nullopt;
+    }
     const std::optional<CompiledRegex::Span> host = p.UrlHostPattern->FindGroup(text, p.hostGroup);
     if (!host) {
         return std::nullopt;
@@ -159,6 +174,10 @@ std::optional<QString> BrowserTitle::BareHost(const QString& segment)
 
 QString BrowserTitle::WithoutUnreadCount(const QString& segment)
 {
+    // The count the pattern takes off opens the segment with a parenthesis.
+    if (!segment.startsWith(u'(')) {
+        return segment.trimmed();
+    }
     return patterns().UnreadCount->RemoveAll(segment).trimmed();
 }
 
@@ -193,7 +212,11 @@ QString BrowserTitle::CleanHost(const QString& text)
 
 bool BrowserTitle::IsBrowserSuffix(const QString& segment)
 {
-    return inTable(kBrowserSuffixes, segment) || patterns().ProfileLabel->Find(segment).has_value();
+    // A profile label is "Profile", in any letter case, a space and a number: its eighth character is the
+    // space, as none of those letters has another case outside the basic ASCII letters.
+    constexpr qsizetype kSpaceAt = 7;
+    const bool maybeProfile = segment.size() > kSpaceAt + 1 && segment.at(kSpaceAt) == u' ';
+    return inTable(kBrowserSuffixes, segment) || (maybeProfile && patterns().ProfileLabel->Find(segment).has_value());
 }
 
 } // namespace qv

@@ -206,11 +206,12 @@ TEST(BrowserTitleSuffix, BrowserProfileAndWindowNames)
     for (const char16_t* text : { u"Google Chrome", u"Microsoft Edge", u"Mozilla Firefox", u"Firefox", u"Brave",
              u"Vivaldi", u"Opera", u"Opera GX", u"Arc", u"Zen Browser", u"Zen", u"LibreWolf", u"Waterfox", u"Chromium",
              u"Floorp", u"Thorium", u"Comet", u"Dia", u"Personal", u"Work", u"InPrivate", u"Incognito",
-             u"Private Browsing", u"google chrome", u"INCOGNITO", u"Profile 2", u"profile 12" }) {
+             u"Private Browsing", u"google chrome", u"INCOGNITO", u"Profile 2", u"profile 12", u"PROFILE 7" }) {
         EXPECT_TRUE(BrowserTitle::IsBrowserSuffix(str(text))) << str(text).toStdString();
     }
     for (const char16_t* text :
-        { u"Profile", u"Profile x", u"Profile 2a", u"My Profile 2", u"Chrome", u"Edge", u"Google Chrome Beta", u"" }) {
+        { u"Profile", u"Profile x", u"Profile 2a", u"My Profile 2", u"Profile  2", u"Profile\u00A02", u"Profiles 2",
+            u"Chrome", u"Edge", u"Google Chrome Beta", u"" }) {
         EXPECT_FALSE(BrowserTitle::IsBrowserSuffix(str(text))) << str(text).toStdString();
     }
 }
