@@ -12,10 +12,15 @@ namespace {
 
 std::vector<UsageBlock> mergeBlocks(std::vector<UsageBlock> blocks)
 {
-    std::stable_sort(
-        blocks.begin(), blocks.end(), [](const UsageBlock& a, const UsageBlock& b) { return a.StartTs < b.StartTs; });
+    const auto byStart = [](const UsageBlock& a, const UsageBlock& b) { return a.StartTs < b.StartTs; };
+    // The stretches of a day come in order of their start, so the sort is mostly not needed.
+    if (!std::is_sorted(blocks.begin(), blocks.end(), byStart)) {
+        std::stable_sort(blocks.begin(), blocks.end(), byStart);
+    }
     std::vector<UsageBlock> result;
+    result.reserve(blocks.size());
     std::unordered_map<UsageItem, std::size_t, UsageItemHash> lastOf; // item -> its last block in result
+    lastOf.reserve(std::min<std::size_t>(blocks.size(), 512));
     for (UsageBlock& block : blocks) {
         const auto last = lastOf.find(block.Item);
         if (last != lastOf.end()) {
@@ -34,6 +39,9 @@ std::vector<UsageBlock> mergeBlocks(std::vector<UsageBlock> blocks)
 template <typename Stretches> std::vector<UsageBlock> blocksOf(const Stretches& stretches, UsageFilter filter)
 {
     std::vector<UsageBlock> blocks;
+    if constexpr (requires { stretches.size(); }) {
+        blocks.reserve(stretches.size());
+    }
     for (const UsageStretch& stretch : stretches) {
         if (std::optional<UsageBlock> block = stretch.In(filter)) {
             blocks.push_back(std::move(*block));
