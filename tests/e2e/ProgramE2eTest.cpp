@@ -208,14 +208,32 @@ TEST_F(ProgramE2eTest, AMinimisedStartShowsNoWindowUntilAskedAndClosingKeepsItIn
     EXPECT_TRUE(PollUntil([&] { return D().WindowSize(first) == QSize(1120, 780); }, 20'000));
     D().Xdotool({ QStringLiteral("windowsize"), windows.first(), QStringLiteral("900"), QStringLiteral("650") });
     ASSERT_TRUE(PollUntil([&] { return D().WindowSize(first) == QSize(900, 650); }, 20'000));
+    // The navigation column as drawn (its texts, the program's mark, the back and forward buttons),
+    // once two pictures of it a moment apart agree.
+    const auto navigation = [&](std::uint32_t window) {
+        const QRect area = D().WindowGeometry(window).value_or(QRect());
+        return D().Screenshot(QRect(area.topLeft(), QSize(232, area.height())));
+    };
+    QImage drawn;
+    EXPECT_TRUE(PollUntil(
+        [&] {
+            const QImage earlier = navigation(first);
+            QThread::msleep(300);
+            drawn = navigation(first);
+            return !drawn.isNull() && drawn == earlier;
+        },
+        20'000));
 
     D().CloseWindow(first);
     EXPECT_TRUE(PollUntil(
         [&] { return D().VisibleWindows(program.processId(), QStringLiteral("^Quintavel$")).isEmpty(); }, 20'000));
     EXPECT_FALSE(Desktop::WaitForExit(program, 2'000).has_value()) << "closing the window ended the program";
     EXPECT_TRUE(D().TrayIcon(program.processId()).has_value());
+    // Past the release of the window's memory, two seconds after it closed (its engine, font engines and
+    // library pages).
+    QThread::msleep(2'500);
 
-    // Shown again: a new window, at the size the closed one had.
+    // Shown again: a new window, at the size the closed one had, drawn as the first was.
     D().ChooseFromTrayMenu(program.processId(), 2);
     ASSERT_TRUE(PollUntil(
         [&] {
@@ -225,6 +243,17 @@ TEST_F(ProgramE2eTest, AMinimisedStartShowsNoWindowUntilAskedAndClosingKeepsItIn
         20'000));
     EXPECT_TRUE(PollUntil([&] { return D().WindowSize(windows.first().toUInt()) == QSize(900, 650); }, 20'000))
         << D().WindowSize(windows.first().toUInt()).value_or(QSize()).width();
+    QImage again;
+    EXPECT_TRUE(PollUntil(
+        [&] {
+            again = navigation(windows.first().toUInt());
+            return again == drawn;
+        },
+        20'000));
+    if (again != drawn) {
+        drawn.save(QStringLiteral("e2e-reopened-navigation-first.png"));
+        again.save(QStringLiteral("e2e-reopened-navigation-again.png"));
+    }
     D().CloseWindow(windows.first().toUInt());
     EXPECT_TRUE(PollUntil(
         [&] { return D().VisibleWindows(program.processId(), QStringLiteral("^Quintavel$")).isEmpty(); }, 20'000));

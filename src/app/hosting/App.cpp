@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QFont>
 #include <QIcon>
 #include <QMenu>
 #include <QPainter>
@@ -416,11 +417,19 @@ void App::ReleaseIdleMemory()
         malloc_trim(0);
         return;
     }
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    const bool nothingShown
+        = std::none_of(windows.cbegin(), windows.cend(), [](const QWindow* window) { return window->isVisible(); });
+    if (nothingShown) {
+        // The font engines that the windows' texts made (each font, weight and size with its glyphs,
+        // and the fallback fonts' mapped files) stay cached for the run otherwise; fonts still in use
+        // keep theirs, and the next window makes what it needs again.
+        QFont::cleanup();
+    }
     ui->ReleaseMainWindowMemory(m_mainWindow != nullptr);
     // With nothing on screen, the pages of the windows' libraries go back too; the next window reads
     // them in again.
-    const QWindowList windows = QGuiApplication::topLevelWindows();
-    if (std::none_of(windows.cbegin(), windows.cend(), [](const QWindow* window) { return window->isVisible(); })) {
+    if (nothingShown) {
         m_services->Ui().PageOutModule();
     }
 }
