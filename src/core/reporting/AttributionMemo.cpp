@@ -15,9 +15,12 @@ AttributionMemo::AttributionMemo(std::shared_ptr<const UsageRules> rules)
     , m_sites(m_rules->PreparedRuleSites ? m_rules->PreparedRuleSites
               : std::make_shared<const PreparedSites>(m_rules->Sites ? PreparedSites(*m_rules->Sites) : PreparedSites()))
 {
+    // Room for what one day's use meets, so that a report's first read does not grow the tables.
+    m_appIds.reserve(64);
+    m_titleIds.reserve(256);
 }
 
-std::size_t AttributionMemo::KeyHash::operator()(const QString& key) const noexcept
+std::size_t AttributionMemo::KeyHash::operator()(const QString& key) const
 {
     // Several times cheaper here than qHash.
     return TextHash::Of(key.constData(), static_cast<std::size_t>(key.size()) * sizeof(QChar));

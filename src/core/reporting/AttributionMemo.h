@@ -80,7 +80,9 @@ public:
 
 private:
     struct KeyHash {
-        std::size_t operator()(const QString& key) const noexcept;
+        // Not noexcept on purpose: the standard library then keeps each key's hash in its node, and a
+        // look-up compares stored hashes instead of hashing again every key of the bucket it walks.
+        std::size_t operator()(const QString& key) const;
     };
     // What an app comes to whatever its title.
     struct AppFacts {

@@ -13,6 +13,8 @@ SessionBuilder::OpenStretch::OpenStretch(std::int64_t start)
     : m_start(start)
     , m_end(start)
 {
+    // A session of any length meets a dozen or so pairs; growing from one moved them several times.
+    m_pairs.reserve(16);
 }
 
 void SessionBuilder::OpenStretch::Extend(
