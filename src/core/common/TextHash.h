@@ -27,8 +27,16 @@ struct TextHash {
             mix(word);
         }
         if (at < size) {
+            // The last eight bytes, overlapping the steps before, when there are eight: a copy of a fixed
+            // size is one load, a copy of the few bytes left a call.
             std::uint64_t word = 0;
-            std::memcpy(&word, bytes + at, size - at);
+            if (size >= 8) {
+                std::memcpy(&word, bytes + size - 8, 8);
+            } else {
+                for (std::size_t i = 0; i < size; ++i) {
+                    word |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
+                }
+            }
             mix(word);
         }
         return static_cast<std::size_t>(hash ^ (hash >> 29));
