@@ -219,8 +219,10 @@ int Run()
     auto engine = std::make_unique<QQmlEngine>();
     QmlModule::Prepare(*engine);
     // Memory given back after the last prompt closed, as in the program.
+    // Windows made ahead are kept for kKeepPreparedMs after the last call to prepare them.
+    constexpr int kKeepPreparedMs = 2000;
     auto windows = std::make_unique<WindowService>([&]() -> QQmlEngine& { return *engine; }, dispatcher, dialogs,
-        [&engine] { QmlEngineHost::ReleaseMemory(engine.get()); });
+        [&engine] { QmlEngineHost::ReleaseMemory(engine.get()); }, kKeepPreparedMs);
     const double before = ResidentMiB();
 
     auto makePrompt = [&] {
@@ -312,14 +314,54 @@ int Run()
     malloc_trim(0);
     const double trimmed = ResidentMiB();
 
+    // The prompt when its windows were made ahead, as the program does when a limit is near: made,
+    // then a moment later the prompt takes them.
+    std::vector<Times> ahead;
+    double preparedUp = 0;
+    for (int run = 0; run < 10; ++run) {
+        windows->PreparePrompts();
+        if (!Await([&] { return static_cast<int>(windows->PreparedWindows().size()) == monitors; })) {
+            std::fprintf(stderr, "the windows were not made ahead\n");
+            return 1;
+        }
+        Idle(300);
+        if (run == 0) {
+            preparedUp = ResidentMiB();
+        }
+        auto prompt = makePrompt();
+        QElapsedTimer t;
+        t.start();
+        if (!windows->ShowPrompt(prompt)) {
+            std::fprintf(stderr, "the prompt did not show\n");
+            return 1;
+        }
+        Times times;
+        times.Built = t.nsecsElapsed() / 1e6;
+        if (!Follow(PromptWindows(), t, times)) {
+            std::fprintf(stderr, "the prompt windows were not drawn\n");
+            return 1;
+        }
+        ahead.push_back(times);
+        closePrompt(prompt);
+    }
+    // Made ahead once more, and no prompt comes: they go after the keeping time, then the memory.
+    windows->PreparePrompts();
+    Await([&] { return static_cast<int>(windows->PreparedWindows().size()) == monitors; });
+    Idle(kKeepPreparedMs + WindowService::kReleaseMemoryDelayMs + 2000);
+    const double preparedGone = ResidentMiB();
+
     Report("plain Qt Quick windows, one a monitor", bare);
     Report("prompt and mirrors, first (QML compiled)", first);
     Report("prompt and mirrors, later", later);
+    Report("prompt and mirrors, windows made ahead", ahead);
     std::printf("resident memory: %.1f MiB before any prompt, %.1f MiB with the prompt and its picture up, "
                 "%.1f MiB 5 s after the last of 11 prompts closed (the release runs 3 s after), %.1f MiB after "
                 "another trim of the allocator\n",
         before, up, after, trimmed);
     std::printf("windows left after the prompts: %lld\n", static_cast<long long>(windowsLeft));
+    std::printf("resident memory with the windows made ahead, hidden: %.1f MiB; %d s after windows made ahead "
+                "were let go unused: %.1f MiB\n",
+        preparedUp, (kKeepPreparedMs + WindowService::kReleaseMemoryDelayMs + 2000) / 1000, preparedGone);
 
     windows.reset();
     Idle(200);

@@ -2,8 +2,10 @@
 // (Qt Quick and QML only come with the user interface module), the time from the decision to block (a
 // manual block started) until the prompt and its mirrors are mapped on every monitor, and how much of
 // it is the loading of the user interface module with its libraries and QML types. Each round also
-// times the first prompt of a run that has settled as the program does after its start: the module
-// loaded and the prompt's view prepared (IUiModule::PreparePrompts) a while before the decision.
+// times the first prompt of two runs that settled before the decision as the program does: one with
+// the module loaded and the prompt's view compiled ahead (IUiModule::PreparePromptView, as once any
+// window was shown), one with the prompt's windows made ahead (IWindowService::PreparePrompts, as when
+// a limit is near).
 //
 // It starts its own private desktop (three monitors of different sizes on Xorg with the dummy driver),
 // measures each round in a fresh copy of itself, since only a run's first prompt loads the module, and
@@ -26,9 +28,9 @@
 namespace {
 
 constexpr const char* kOnDesktop = "QV_FIRST_PROMPT_BENCH_ON_DESKTOP";
-// Set in the copy that prepares the prompt before deciding.
+// Set in the copy that prepares the prompt before deciding: "view" or "windows".
 constexpr const char* kPrepared = "QV_FIRST_PROMPT_BENCH_PREPARED";
-// How long the prepared copy lets the prompt's view be made before deciding.
+// How long the prepared copy lets the prompt be prepared before deciding.
 constexpr int kSettleMs = 2000;
 
 double Median(std::vector<double> values)
@@ -47,7 +49,11 @@ int Measure()
             CompositionRoot::Host { .RequestShutdown = [] {}, .MainWindow = [] { return nullptr; } });
     ServiceContainer::Built& s = *services->Services;
     if (qEnvironmentVariableIsSet(kPrepared)) {
-        s.Ui->Module().PreparePrompts();
+        if (qEnvironmentVariable(kPrepared) == QLatin1String("windows")) {
+            s.Prompts->PreparePrompts();
+        } else {
+            s.Ui->Module().PreparePromptView();
+        }
         QElapsedTimer settling;
         settling.start();
         while (settling.elapsed() < kSettleMs) {
@@ -103,15 +109,18 @@ int main(int argc, char** argv)
     }
     QProcessEnvironment environment = desktop.Environment();
     environment.insert(QString::fromLatin1(kOnDesktop), QStringLiteral("1"));
-    QProcessEnvironment prepared = environment;
-    prepared.insert(QString::fromLatin1(kPrepared), QStringLiteral("1"));
+    QProcessEnvironment viewPrepared = environment;
+    viewPrepared.insert(QString::fromLatin1(kPrepared), QStringLiteral("view"));
+    QProcessEnvironment windowsPrepared = environment;
+    windowsPrepared.insert(QString::fromLatin1(kPrepared), QStringLiteral("windows"));
     struct Figures {
         std::vector<double> Loads;
         std::vector<double> Builds;
         std::vector<double> Maps;
     };
     Figures cold;
-    Figures settled;
+    Figures compiled;
+    Figures made;
     // One round in a fresh copy: false when it failed.
     auto measure = [](const QProcessEnvironment& env, Figures& figures, const char* what, int round) {
         QProcess measured;
@@ -141,12 +150,14 @@ int main(int argc, char** argv)
         return true;
     };
     for (int round = 1; round <= rounds; ++round) {
-        if (!measure(environment, cold, "at start", round) || !measure(prepared, settled, "prepared", round)) {
+        if (!measure(environment, cold, "at start", round) || !measure(viewPrepared, compiled, "view compiled", round)
+            || !measure(windowsPrepared, made, "windows made", round)) {
             return 1;
         }
     }
     for (const auto& [what, figures] : { std::pair<const char*, const Figures&> { "decided at start", cold },
-             std::pair<const char*, const Figures&> { "decided after the prompt was prepared", settled } }) {
+             std::pair<const char*, const Figures&> { "decided after the prompt's view was compiled", compiled },
+             std::pair<const char*, const Figures&> { "decided after the prompt's windows were made", made } }) {
         std::printf("\nmedians of %d rounds, %s, from the decision: user interface module loaded %.1f ms, prompt "
                     "and mirrors built %.1f ms, mapped on every monitor %.1f ms (goal < 300 ms)\n",
             rounds, what, Median(figures.Loads), Median(figures.Builds), Median(figures.Maps));

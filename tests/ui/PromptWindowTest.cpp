@@ -261,6 +261,60 @@ TEST_F(PromptWindowTest, APromptAndItsMirrorsAreDrawnInTheDarkColoursWhateverThe
     Theme::instance()->setRequestedVariant(Theme::Default);
 }
 
+TEST_F(PromptWindowTest, WindowsMadeAheadWaitHiddenOnEveryMonitorAndTheNextPromptTakesThem)
+{
+    int releases = 0;
+    WindowService windows([this]() -> QQmlEngine& { return Engine(); }, Dispatcher(), Dialogs(), [&] { ++releases; },
+        1000);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    auto prepared = [&] { return windows.PreparedWindows(); };
+
+    // Made once the view is compiled, one a monitor, each over its monitor, hidden and empty; asked
+    // again, the same ones stay.
+    windows.PreparePrompts();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prepared().size() == screens.size(); }, 10'000));
+    const QList<GuardPromptWindow*> made = prepared();
+    for (qsizetype i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(made[i]->geometry(), screens[i]->geometry());
+        EXPECT_FALSE(made[i]->isVisible());
+        EXPECT_FALSE(made[i]->HasPrompt());
+        EXPECT_FALSE(made[i]->IsTicking());
+    }
+    windows.PreparePrompts();
+    EXPECT_EQ(prepared(), made);
+
+    // The prompt takes the window of its monitor and fills it; none is made while it is up.
+    GuardPromptSetup setup = Setup(0, false, false, false, SnoozeOffer { true, 5, 2 });
+    setup.Reason = QStringLiteral("Games: time is up for today");
+    auto prompt = Prompt(setup, Pictures);
+    ASSERT_TRUE(windows.ShowPrompt(prompt));
+    GuardPromptWindow* window = windows.PromptWindow(setup.GroupId);
+    EXPECT_TRUE(made.contains(window));
+    EXPECT_TRUE(prepared().isEmpty());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_TRUE(window->IsTicking());
+    EXPECT_FALSE(window->IsMirror());
+    EXPECT_EQ(window->Part(QStringLiteral("Reason"))->property("text").toString(), setup.Reason);
+    EXPECT_TRUE(window->Part(QStringLiteral("SnoozeButton"))->isVisible());
+    QCloseEvent userClose;
+    QCoreApplication::sendEvent(window, &userClose);
+    EXPECT_FALSE(userClose.isAccepted()) << "a user close is refused before the answer";
+    windows.PreparePrompts();
+    EXPECT_TRUE(prepared().isEmpty());
+    prompt->Dismiss();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return windows.PromptWindow(setup.GroupId) == nullptr; }, 2000));
+    EXPECT_EQ(Answers, std::vector<PromptAnswer> { PromptAnswer::Dismissed });
+
+    // Made again for the next prompt, and let go when no prompt came within the keeping time, with the
+    // memory they used.
+    QTest::qWait(100);
+    windows.PreparePrompts();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prepared().size() == screens.size(); }, 10'000));
+    releases = 0;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return prepared().isEmpty(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return releases == 1; }, WindowService::kReleaseMemoryDelayMs + 2000));
+}
+
 TEST_F(PromptWindowTest, UserCloseIsRefusedUntilAnsweredAndTheProgramsCloseGoesThrough)
 {
     auto prompt = Prompt(Setup(0, false), Pictures);
@@ -299,7 +353,9 @@ TEST_F(PromptWindowTest, AMirrorRefusesUserClosesUntilThePromptHasAnsweredAndGoe
     promptWindow.setFlags(Qt::Window | Qt::FramelessWindowHint);
     auto mirrors = MirrorSet::Show(
         promptWindow, monitors[0],
-        [this, prompt] { return std::unique_ptr<QWindow>(GuardPromptWindow::CreateMirror(Engine(), prompt)); },
+        [this, prompt](const MonitorInfo&) {
+            return std::unique_ptr<QWindow>(GuardPromptWindow::CreateMirror(Engine(), prompt));
+        },
         [monitors] { return monitors; });
     QPointer<QWindow> mirror = mirrors->MirrorOn(monitors[1].Id);
     ASSERT_FALSE(mirror.isNull());
@@ -388,7 +444,7 @@ TEST_F(PromptWindowTest, MirrorsFollowMonitorsThatComeGoAndChange)
     int made = 0;
     auto mirrors = MirrorSet::Show(
         *prompt, monitors[1],
-        [&made, &frameless] {
+        [&made, &frameless](const MonitorInfo&) {
             ++made;
             return frameless();
         },

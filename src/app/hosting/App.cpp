@@ -222,26 +222,26 @@ void App::PlayGuideShortly()
 
 void App::PreparePromptsWhenDue()
 {
-    if (m_promptsPrepared || !m_services || !m_services->Services) {
+    if (!m_services || !m_services->Services) {
         return;
     }
     ServiceContainer::Built& s = *m_services->Services;
-    // A full-screen prompt may come within minutes: its view is made on the loader thread now, so that
-    // the prompt only has to be instantiated. Far from every limit nothing is prepared, not even once
-    // the user interface module is loaded for the main window: the prompts' engine, with its loader
-    // thread and the compiled view, would stay for the run (about 2 MiB) after the window closed. A
-    // program that only sits in the tray far from every limit keeps Qt Quick and QML unloaded.
+    // A full-screen prompt may come within minutes: its windows are made ahead, hidden, and kept while
+    // that lasts (each call keeps them a while longer), so that the prompt only fills them. Far from
+    // every limit nothing is prepared, not even once the user interface module is loaded for the main
+    // window: the prompts' engine, with its loader thread and the compiled view, would stay for the run
+    // (about 2 MiB) after the window closed. A program that only sits in the tray far from every limit
+    // keeps Qt Quick and QML unloaded.
     const auto near = [](const std::optional<UpcomingEvent>& event) {
         return event && event->Moment.SecondsLeft() <= kPreparePromptsAheadSec;
     };
-    bool due = !s.Upcoming->BlockedRuleIds().empty()
-        || near(s.Upcoming->DailyLimit()) || near(s.Upcoming->SessionLimit()) || near(s.Upcoming->SessionBreak());
+    bool due = !s.Upcoming->BlockedRuleIds().empty() || near(s.Upcoming->DailyLimit())
+        || near(s.Upcoming->SessionLimit()) || near(s.Upcoming->SessionBreak());
     for (const UpcomingEvent& event : s.Upcoming->RuleUpcoming()) {
         due = due || near(event);
     }
     if (due) {
-        s.Ui->Module().PreparePrompts();
-        m_promptsPrepared = true;
+        s.Prompts->PreparePrompts();
     }
 }
 

@@ -37,8 +37,8 @@ public:
     static constexpr int kSupportPromptDelayMs = 1000;
     static constexpr int kGuideStartDelayMs = 1000;
     static constexpr int kSmokeTimerMs = 3000;
-    // How near (in seconds of use) a limit's next warning or block must be for the first prompt's
-    // view to be prepared ahead of it.
+    // How near (in seconds of use) a limit's next warning or block must be for the prompt's windows to
+    // be made ahead of it.
     static constexpr int kPreparePromptsAheadSec = 180;
     static constexpr qint64 kSaveFailureLogGapMs = 10 * 60 * 1000;
 
@@ -102,7 +102,6 @@ private:
     QAction* m_pauseItem = nullptr;
     QAction* m_lockItem = nullptr;
     QTimer* m_trayTimer = nullptr;
-    bool m_promptsPrepared = false;
     std::shared_ptr<std::atomic<qint64>> m_lastSaveFailureLogMs = std::make_shared<std::atomic<qint64>>(0);
     bool m_quitting = false;
     bool m_supportPromptPending = false;

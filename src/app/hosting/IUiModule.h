@@ -33,10 +33,10 @@ public:
     // A new main window on the view model, hidden; the caller owns it. Throws std::runtime_error with
     // the QML errors when the view cannot be built.
     virtual QQuickWindow* CreateMainWindow(MainWindowViewModel& viewModel) = 0;
-    // Gets the first full-screen prompt ready ahead of time: makes the prompt windows' engine and
+    // Gets the first full-screen prompt partly ready ahead of time: makes the prompt windows' engine and
     // starts compiling the prompt's view on the engine's loader thread; returns at once. The engine
     // and that view are kept for the run, as they are after the first prompt.
-    virtual void PreparePrompts() = 0;
+    virtual void PreparePromptView() = 0;
     // Gives back what the main window's views used: the main window's engine goes when no main window
     // is open (windowOpen false), with everything it compiled; then the engine's garbage and the
     // allocator's free heap.

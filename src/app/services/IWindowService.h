@@ -28,6 +28,9 @@ public:
         = 0;
     // The support prompt window.
     virtual void SupportPrompt(std::function<void(SupportPromptAnswer)> done) = 0;
+    // A full-screen prompt may come soon: gets its windows ready ahead of it, so that showing it costs
+    // little. What was made is let go again a while after the last call. Nothing by default.
+    virtual void PreparePrompts() { }
 
 protected:
     IWindowService() = default;

@@ -45,4 +45,9 @@ void WindowServiceProxy::SupportPrompt(std::function<void(SupportPromptAnswer)> 
     Target().SupportPrompt(std::move(done));
 }
 
+void WindowServiceProxy::PreparePrompts()
+{
+    Target().PreparePrompts();
+}
+
 } // namespace qv

@@ -23,6 +23,7 @@ public:
     void Confirm(
         const QString& title, const QString& body, const QString& confirmText, std::function<void(bool)> done) override;
     void SupportPrompt(std::function<void(SupportPromptAnswer)> done) override;
+    void PreparePrompts() override;
 
     // The real service once it has been made, else null.
     IWindowService* IfMade() const { return m_target.get(); }

@@ -55,30 +55,25 @@ QQmlComponent& GuardPromptWindow::ViewComponent(QQmlEngine& engine)
     return *component;
 }
 
-void GuardPromptWindow::PrepareViewComponent(QQmlEngine& engine)
+QQmlComponent& GuardPromptWindow::PrepareViewComponent(QQmlEngine& engine)
 {
-    if (KeptViewComponent(engine) == nullptr) {
-        KeepViewComponent(engine, QQmlComponent::Asynchronous);
+    QQmlComponent* component = KeptViewComponent(engine);
+    if (component == nullptr) {
+        component = KeepViewComponent(engine, QQmlComponent::Asynchronous);
     }
+    return *component;
 }
 
-GuardPromptWindow::GuardPromptWindow(QQmlEngine& engine, std::shared_ptr<GuardPromptViewModel> viewModel, bool mirror)
+GuardPromptWindow::GuardPromptWindow(QQmlEngine& engine)
     : GuardWindow(kTickInterval)
-    , m_viewModel(std::move(viewModel))
-    , m_mirror(mirror)
 {
     setTitle(QStringLiteral("Time check"));
-    setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-        | (mirror ? Qt::WindowDoesNotAcceptFocus : Qt::WindowFlags()));
-    if (mirror) {
-        setProperty("_q_showWithoutActivating", true);
-    }
+    setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setColor(Qt::transparent);
     resize(kDesignWidth, kDesignHeight);
 
     QQmlComponent& component = ViewComponent(engine);
-    std::unique_ptr<QObject> made(component.createWithInitialProperties(
-        { { QStringLiteral("viewModel"), QVariant::fromValue(m_viewModel.get()) } }, engine.rootContext()));
+    std::unique_ptr<QObject> made(component.create(engine.rootContext()));
     auto* view = qobject_cast<QQuickItem*>(made.get());
     if (view == nullptr) {
         throw std::runtime_error("the prompt window could not be built: " + component.errorString().toStdString());
@@ -95,8 +90,23 @@ GuardPromptWindow::GuardPromptWindow(QQmlEngine& engine, std::shared_ptr<GuardPr
 
 GuardPromptWindow::GuardPromptWindow(
     QQmlEngine& engine, std::shared_ptr<GuardPromptViewModel> viewModel, IUiDispatcher& dispatcher)
-    : GuardPromptWindow(engine, viewModel, false)
+    : GuardPromptWindow(engine)
 {
+    ShowPrompt(std::move(viewModel), dispatcher);
+}
+
+void GuardPromptWindow::SetViewModel(std::shared_ptr<GuardPromptViewModel> viewModel)
+{
+    if (m_viewModel) {
+        throw std::logic_error("a prompt window shows one prompt");
+    }
+    m_viewModel = std::move(viewModel);
+    m_view->setProperty("viewModel", QVariant::fromValue(m_viewModel.get()));
+}
+
+void GuardPromptWindow::ShowPrompt(std::shared_ptr<GuardPromptViewModel> viewModel, IUiDispatcher& dispatcher)
+{
+    SetViewModel(std::move(viewModel));
     Bind(*m_viewModel);
     connect(this, &GuardWindow::closed, this, [model = std::weak_ptr<GuardPromptViewModel>(m_viewModel), &dispatcher] {
         dispatcher.Post([model] {
@@ -105,6 +115,14 @@ GuardPromptWindow::GuardPromptWindow(
             }
         });
     });
+}
+
+void GuardPromptWindow::ShowMirror(std::shared_ptr<GuardPromptViewModel> viewModel)
+{
+    SetViewModel(std::move(viewModel));
+    m_mirror = true;
+    setFlags(flags() | Qt::WindowDoesNotAcceptFocus);
+    setProperty("_q_showWithoutActivating", true);
 }
 
 GuardPromptWindow::~GuardPromptWindow()
@@ -120,7 +138,9 @@ GuardPromptWindow::~GuardPromptWindow()
 std::unique_ptr<GuardPromptWindow> GuardPromptWindow::CreateMirror(
     QQmlEngine& engine, std::shared_ptr<GuardPromptViewModel> viewModel)
 {
-    return std::unique_ptr<GuardPromptWindow>(new GuardPromptWindow(engine, std::move(viewModel), true));
+    auto mirror = std::make_unique<GuardPromptWindow>(engine);
+    mirror->ShowMirror(std::move(viewModel));
+    return mirror;
 }
 
 QScreen* GuardPromptWindow::PlaceOver(std::int64_t windowId)
@@ -153,8 +173,9 @@ QQuickItem* GuardPromptWindow::Part(const QString& name) const
 
 bool GuardPromptWindow::RefusesUserClose() const
 {
-    // A mirror too: closing one would leave its monitor uncovered while the prompt is still up.
-    return !m_viewModel->HasAnswered();
+    // A mirror too: closing one would leave its monitor uncovered while the prompt is still up. An
+    // empty window has nothing to keep up.
+    return m_viewModel && !m_viewModel->HasAnswered();
 }
 
 void GuardPromptWindow::FocusInitialControl()

@@ -88,7 +88,7 @@ void MirrorSet::Sync()
             }
             continue;
         }
-        std::unique_ptr<QWindow> window = m_factory();
+        std::unique_ptr<QWindow> window = m_factory(monitor);
         ScreenLayout::Fill(*window, monitor);
         // Remembered before it is shown, so that a failing show still gets it closed.
         QWindow* shown = window.get();

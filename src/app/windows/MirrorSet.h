@@ -16,7 +16,8 @@ namespace qv {
 // window is moved to the primary (or first) monitor when its own monitor goes. UI thread only.
 class MirrorSet {
 public:
-    using MirrorFactory = std::function<std::unique_ptr<QWindow>()>;
+    // Makes the mirror for a monitor; the set places it there and shows it.
+    using MirrorFactory = std::function<std::unique_ptr<QWindow>(const MonitorInfo&)>;
     using ScreenSource = std::function<QList<MonitorInfo>()>;
 
     // Records the home monitor and syncs once; when that fails the mirrors made so far are closed and

@@ -50,7 +50,7 @@ QQuickWindow* UiModule::CreateMainWindow(MainWindowViewModel& viewModel)
     return MainWindowView::Create(*m_mainEngine, viewModel).release();
 }
 
-void UiModule::PreparePrompts()
+void UiModule::PreparePromptView()
 {
     GuardPromptWindow::PrepareViewComponent(m_prompts.Engine());
 }

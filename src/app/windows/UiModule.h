@@ -25,7 +25,7 @@ public:
     std::unique_ptr<IWindowService> CreateDialogs(AppDatabase& database, std::function<QQuickWindow*()> owner) override;
     std::unique_ptr<IWindowService> CreatePrompts(IUiDispatcher& dispatcher, IWindowService& dialogs) override;
     QQuickWindow* CreateMainWindow(MainWindowViewModel& viewModel) override;
-    void PreparePrompts() override;
+    void PreparePromptView() override;
     void ReleaseMainWindowMemory(bool windowOpen) override;
 
 private:

@@ -8,20 +8,33 @@
 #include "viewmodels/FocusPanelViewModel.h"
 #include "viewmodels/GuardPromptViewModel.h"
 
+#include <QQmlComponent>
 #include <QScreen>
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
 namespace qv {
 
 WindowService::WindowService(std::function<QQmlEngine&()> engine, IUiDispatcher& dispatcher, IWindowService& dialogs,
-    std::function<void()> releaseMemory)
+    std::function<void()> releaseMemory, int keepPreparedMs)
     : m_engine(std::move(engine))
     , m_dispatcher(dispatcher)
     , m_dialogs(dialogs)
 {
     m_releaseTimer.setSingleShot(true);
     m_releaseTimer.setInterval(kReleaseMemoryDelayMs);
+    m_keepPreparedTimer.setSingleShot(true);
+    m_keepPreparedTimer.setInterval(keepPreparedMs);
+    connect(&m_keepPreparedTimer, &QTimer::timeout, this, LastResort::UiJob([this] {
+        disconnect(m_viewCompiled);
+        if (!m_prepared.empty()) {
+            m_prepared.clear();
+            if (m_open.isEmpty()) {
+                m_releaseTimer.start();
+            }
+        }
+    }));
     if (releaseMemory) {
         connect(&m_releaseTimer, &QTimer::timeout, this, LastResort::UiJob([this, release = std::move(releaseMemory)] {
             if (m_open.isEmpty()) {
@@ -33,6 +46,8 @@ WindowService::WindowService(std::function<QQmlEngine&()> engine, IUiDispatcher&
 
 WindowService::~WindowService()
 {
+    disconnect(m_viewCompiled);
+    m_prepared.clear();
     const QHash<std::int64_t, Open> open = std::exchange(m_open, {});
     for (const Open& entry : open) {
         if (entry.Mirrors) {
@@ -57,6 +72,66 @@ MirrorSet* WindowService::Mirrors(std::int64_t groupId) const
     return it == m_open.cend() ? nullptr : it->Mirrors.get();
 }
 
+QList<GuardPromptWindow*> WindowService::PreparedWindows() const
+{
+    QList<GuardPromptWindow*> windows;
+    for (const Prepared& prepared : m_prepared) {
+        windows.append(prepared.Window.get());
+    }
+    return windows;
+}
+
+void WindowService::PreparePrompts()
+{
+    m_keepPreparedTimer.start();
+    if (!m_open.isEmpty() || m_viewCompiled) {
+        return;
+    }
+    QQmlComponent& view = GuardPromptWindow::PrepareViewComponent(m_engine());
+    if (!view.isLoading()) {
+        PrepareWindows();
+        return;
+    }
+    m_viewCompiled = connect(&view, &QQmlComponent::statusChanged, this, LastResort::UiJob([this] {
+        disconnect(m_viewCompiled);
+        if (m_open.isEmpty() && m_keepPreparedTimer.isActive()) {
+            PrepareWindows();
+        }
+    }));
+}
+
+void WindowService::PrepareWindows()
+{
+    const QList<MonitorInfo> monitors = ScreenLayout::Snapshot();
+    std::erase_if(m_prepared, [&monitors](const Prepared& prepared) {
+        return std::none_of(monitors.begin(), monitors.end(), [&prepared](const MonitorInfo& monitor) {
+            return monitor.Id == prepared.Monitor.Id && ScreenLayout::SameGeometry(monitor, prepared.Monitor);
+        });
+    });
+    for (const MonitorInfo& monitor : monitors) {
+        const bool made = std::any_of(m_prepared.begin(), m_prepared.end(),
+            [&monitor](const Prepared& prepared) { return prepared.Monitor.Id == monitor.Id; });
+        if (!made) {
+            auto window = std::make_unique<GuardPromptWindow>(m_engine());
+            ScreenLayout::Fill(*window, monitor);
+            m_prepared.push_back(Prepared { monitor, std::move(window) });
+        }
+    }
+}
+
+std::unique_ptr<GuardPromptWindow> WindowService::Take(PreparedSet& prepared, const MonitorInfo& monitor)
+{
+    const auto it = std::find_if(prepared.begin(), prepared.end(), [&monitor](const Prepared& entry) {
+        return entry.Monitor.Id == monitor.Id && ScreenLayout::SameGeometry(entry.Monitor, monitor);
+    });
+    if (it == prepared.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<GuardPromptWindow> window = std::move(it->Window);
+    prepared.erase(it);
+    return window;
+}
+
 void WindowService::Forget(std::int64_t groupId, GuardPromptWindow* window)
 {
     const auto it = m_open.find(groupId);
@@ -77,20 +152,39 @@ bool WindowService::ShowPrompt(std::shared_ptr<IGuardPrompt> prompt)
         viewModel->focus()->Dispose();
         return false;
     }
-    // 2. The window, owned by the table from here on and deleted once it has closed.
-    auto* window = new GuardPromptWindow(m_engine(), viewModel, m_dispatcher);
+    // 2. The windows made ahead, if any: the prompt and its mirrors take them, each the one made for
+    // its monitor, and only fill them; the rest go.
+    auto prepared = std::make_shared<PreparedSet>(std::exchange(m_prepared, {}));
+    m_keepPreparedTimer.stop();
+    disconnect(m_viewCompiled);
+    QScreen* screen = GuardWindow::ScreenOverWindow(viewModel->TargetWindowId());
+    std::unique_ptr<GuardPromptWindow> made
+        = screen != nullptr ? Take(*prepared, ScreenLayout::Describe(*screen)) : nullptr;
+    if (!made) {
+        made = std::make_unique<GuardPromptWindow>(m_engine());
+    }
+    // The window, owned by the table from here on and deleted once it has closed.
+    GuardPromptWindow* window = made.release();
     std::shared_ptr<MirrorSet> mirrors;
     try {
-        // 3. Over the monitor of the window in front, shown at once, so that the window system maps it
-        // while the mirrors for every other monitor are made.
-        QScreen* screen = window->PlaceOver(viewModel->TargetWindowId());
+        window->ShowPrompt(viewModel, m_dispatcher);
+        // 3. Over the monitor of the window in front, shown at once, then the mirrors for every other
+        // monitor, so that the window system maps them together.
+        screen = window->PlaceOver(viewModel->TargetWindowId());
         window->show();
         if (screen != nullptr) {
             QQmlEngine& engine = m_engine();
-            mirrors = MirrorSet::Show(*window, ScreenLayout::Describe(*screen), [&engine, viewModel] {
-                return std::unique_ptr<QWindow>(GuardPromptWindow::CreateMirror(engine, viewModel));
-            });
+            mirrors = MirrorSet::Show(
+                *window, ScreenLayout::Describe(*screen), [&engine, viewModel, prepared](const MonitorInfo& monitor) {
+                    std::unique_ptr<GuardPromptWindow> mirror = Take(*prepared, monitor);
+                    if (!mirror) {
+                        mirror = std::make_unique<GuardPromptWindow>(engine);
+                    }
+                    mirror->ShowMirror(viewModel);
+                    return std::unique_ptr<QWindow>(mirror.release());
+                });
         }
+        prepared->clear();
         // 4. Monitors plugged in, unplugged or rescaled are followed on every tick.
         connect(window, &GuardWindow::ticked, this, [mirrors] {
             if (mirrors) {

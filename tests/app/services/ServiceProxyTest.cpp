@@ -41,6 +41,7 @@ public:
         m_calls.push_back(QStringLiteral("support"));
         done(SupportPromptAnswer::Donate);
     }
+    void PreparePrompts() override { m_calls.push_back(QStringLiteral("prepare")); }
 
 private:
     std::vector<QString>& m_calls;
@@ -80,12 +81,13 @@ TEST(ServiceProxyTest, TheWindowsAreMadeAtTheFirstCallAndEveryCallGoesOnToThem)
     proxy.SupportPrompt([&](SupportPromptAnswer answer) {
         answers.push_back(answer == SupportPromptAnswer::Donate ? "donate" : "other");
     });
+    proxy.PreparePrompts();
     EXPECT_TRUE(proxy.ShowPrompt(nullptr));
 
     EXPECT_EQ(made, 1);
     EXPECT_NE(proxy.IfMade(), nullptr);
     EXPECT_EQ(calls,
-        (std::vector<QString> { "loosen Quit?", "block 25", "confirm Delete", "support", "prompt" }));
+        (std::vector<QString> { "loosen Quit?", "block 25", "confirm Delete", "support", "prepare", "prompt" }));
     EXPECT_EQ(answers, (std::vector<QString> { "yes", "no", "yes", "donate" }));
 }
 

@@ -37,8 +37,10 @@ Item {
             columnSpacing: 20
             rowSpacing: 0
             property real heightCap: Infinity
-            width: root.beside ? 420 : (root.wide ? parent.width : Math.min(760, parent.width))
-            height: Math.min(implicitHeight, heightCap, parent.height)
+            // Not beside, the frame is the panel's width: read from the panel, so that the frame's width
+            // never waits on this one's while `beside` changes.
+            width: root.beside ? 420 : (root.wide ? root.width : Math.min(760, root.width))
+            height: Math.min(implicitHeight, heightCap, root.height)
             x: root.beside ? parent.width - width : (parent.width - width) / 2
             y: 0
 
@@ -107,8 +109,10 @@ Item {
             // The whole picture visible, its aspect ratio kept.
             readonly property real ratio: image.implicitHeight > 0 ? image.implicitWidth / image.implicitHeight : 1.5
             readonly property real availableWidth: root.beside ? root.width - listsColumn.width - 20 : root.width
+            // Below the lists, which are not capped then (the cap, which follows this picture's height,
+            // applies beside it only).
             readonly property real availableHeight: root.beside || !listsColumn.visible
-                ? root.height : root.height - listsColumn.height - 16
+                ? root.height : root.height - Math.min(listsColumn.implicitHeight, root.height) - 16
             readonly property real fitWidth: Math.max(0, Math.min(availableWidth, availableHeight * ratio))
             width: Math.min(fitWidth, contentFrame.width)
             height: width / ratio
