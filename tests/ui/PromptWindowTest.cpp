@@ -27,7 +27,10 @@
 #include <QScreen>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
+#include <map>
 #include <thread>
 
 namespace qv::testing {
@@ -50,6 +53,26 @@ void Collect(QtMsgType type, const QMessageLogContext&, const QString& message)
     QtMessages().append(message);
     fprintf(stderr, "%s\n", qPrintable(message));
 }
+
+// One picture of the given size, every time.
+class SizedPictures final : public IBlockScreenPictures {
+public:
+    explicit SizedPictures(QSize size)
+        : m_size(size)
+    {
+    }
+    QImage LoadRandom(const std::optional<QString>&) override
+    {
+        QImage image(m_size, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        return image;
+    }
+    PicturePreview LoadBuiltInPreview() override { return {}; }
+    PicturePreview LoadFolderPreview(const QString&) override { return {}; }
+
+private:
+    QSize m_size;
+};
 
 class CountingSound final : public INotificationSound {
 public:
@@ -313,6 +336,92 @@ TEST_F(PromptWindowTest, WindowsMadeAheadWaitHiddenOnEveryMonitorAndTheNextPromp
     releases = 0;
     EXPECT_TRUE(QTest::qWaitFor([&] { return prepared().isEmpty(); }, 3000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return releases == 1; }, WindowService::kReleaseMemoryDelayMs + 2000));
+}
+
+TEST_F(PromptWindowTest, AViewFilledInAfterItsWindowWasMadeIsLaidOutInOneGoWhicheverComesFirstPromptOrPicture)
+{
+    // Every window is made empty and filled in when its prompt comes, made ahead or not; the picture
+    // comes from its own thread before the prompt, with it, or after its first frame. Without a
+    // countdown the reason and its detail alone size the status column: the detail, a rich text that
+    // wraps, must start from its one-line width and not from the width of the empty text it had, or
+    // the column widens a step at each pass (with these quotes, one pass too many).
+    enum class Picture { BeforeThePrompt, WithThePrompt, AfterTheFirstFrame };
+    const std::array<const char*, 3> pictureNames { "picture before the prompt", "picture with the prompt",
+        "picture after the first frame" };
+    struct Case {
+        QString Quote;
+        int StaySec;
+        bool MadeAhead;
+    };
+    const QString oneLine = QStringLiteral("The world is bigger than this screen");
+    const QString wrapping = QStringLiteral("Focus on what matters and let the rest wait for later today");
+    const std::vector<Case> cases { { oneLine, 0, false }, { wrapping, 0, false }, { oneLine, 300, false },
+        { oneLine, 0, true }, { wrapping, 300, true } };
+    const QStringList parts { QStringLiteral("TopBar"), QStringLiteral("Status"), QStringLiteral("ReasonDetail"),
+        QStringLiteral("Quote"), QStringLiteral("WaysOutColumn"), QStringLiteral("ListsColumn"),
+        QStringLiteral("PictureFrame") };
+    Content().SaveTodos({ TodoItem { QStringLiteral("Go for a 20 min walk"), false } });
+    SizedPictures pictures(QSize(64, 40));
+    auto loops = [] {
+        return std::count_if(QtMessages().cbegin(), QtMessages().cend(), [](const QString& message) {
+            return message.contains(QLatin1String("Polish loop")) || message.contains(QLatin1String("Binding loop"));
+        });
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("quote \"%1\", stay %2 s, %3")
+                         .arg(c.Quote)
+                         .arg(c.StaySec)
+                         .arg(c.MadeAhead ? "made ahead" : "made at the prompt")
+                         .toStdString());
+        Content().SaveQuotes({ c.Quote });
+        std::map<QString, QRectF> first;
+        for (const Picture picture :
+            { Picture::BeforeThePrompt, Picture::WithThePrompt, Picture::AfterTheFirstFrame }) {
+            SCOPED_TRACE(pictureNames.at(static_cast<std::size_t>(picture)));
+            if (c.MadeAhead) {
+                Windows().PreparePrompts();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !Windows().PreparedWindows().isEmpty(); }, 10'000));
+            }
+            auto prompt = std::make_shared<LimitPromptViewModel>(Setup(c.StaySec, false), Content(), pictures,
+                Settings(), Bypass, Clock(), [](PromptAnswer) {}, PromptFixture::Dispatcher);
+            if (picture == Picture::BeforeThePrompt) {
+                ASSERT_TRUE(PromptFixture::Dispatcher->RunPosted());
+            }
+            ASSERT_TRUE(Windows().ShowPrompt(prompt));
+            GuardPromptWindow* window = Windows().PromptWindow(-1005);
+            ASSERT_NE(window, nullptr);
+            QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
+            if (picture == Picture::WithThePrompt) {
+                ASSERT_TRUE(PromptFixture::Dispatcher->RunPosted());
+            }
+            ASSERT_TRUE(drawn.wait(5000));
+            if (picture == Picture::AfterTheFirstFrame) {
+                ASSERT_TRUE(PromptFixture::Dispatcher->RunPosted());
+            }
+            for (int frame = 0; frame < 3; ++frame) {
+                window->update();
+                ASSERT_TRUE(drawn.wait(5000));
+            }
+
+            EXPECT_EQ(loops(), 0) << QtMessages().join(QLatin1Char('\n')).toStdString();
+            QtMessages().clear();
+            ASSERT_TRUE(window->Part(QStringLiteral("PictureFrame"))->isVisible());
+            // Laid out the same whatever came first.
+            for (const QString& part : parts) {
+                QQuickItem* item = window->Part(part);
+                ASSERT_NE(item, nullptr) << part.toStdString();
+                const QRectF placed = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                if (picture == Picture::BeforeThePrompt) {
+                    first[part] = placed;
+                } else {
+                    EXPECT_EQ(placed, first[part]) << part.toStdString();
+                }
+            }
+            prompt->RequestClose();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Windows().PromptWindow(-1005) == nullptr; }, 5000));
+        }
+    }
 }
 
 TEST_F(PromptWindowTest, UserCloseIsRefusedUntilAnsweredAndTheProgramsCloseGoesThrough)

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QTextOption>
 #include <QtQml/qqml.h>
 #include <algorithm>
 #include <cmath>
@@ -295,7 +296,21 @@ void NumberText::Render(QQuickItem* textBlock)
     const auto lookup = [textBlock](const QString& key) { return QBrush(ChartRender::Brush(textBlock, key)); };
 
     textBlock->setProperty("textFormat", static_cast<int>(Qt::RichText));
+    // A wrapping rich text that no layout has given a width yet takes the width of its last layout as
+    // its implicit width: after an empty text (a view made before it was filled in) that is no width
+    // at all, so the new text would wrap at every word, and a layout that sizes itself from that
+    // implicit width would widen it a little at each pass. Laid out unwrapped first, it starts from
+    // its one-line width, as a text filled in when it was made does.
+    const QVariant wrapMode = textBlock->property("wrapMode");
+    // The Text's wrap modes have QTextOption's values.
+    const bool wraps = wrapMode.toInt() != QTextOption::NoWrap;
+    if (wraps) {
+        textBlock->setProperty("wrapMode", static_cast<int>(QTextOption::NoWrap));
+    }
     textBlock->setProperty("text", ToHtml(Runs(text, style, liftEvent, look, lookup)));
+    if (wraps) {
+        textBlock->setProperty("wrapMode", wrapMode);
+    }
 }
 
 void NumberText::RenderIfUsed(QQuickItem* textBlock)
