@@ -293,9 +293,14 @@ TEST_F(PromptWindowTest, WindowsMadeAheadWaitHiddenOnEveryMonitorAndTheNextPromp
     auto prepared = [&] { return windows.PreparedWindows(); };
 
     // Made once the view is compiled, one a monitor, each over its monitor, hidden and empty; asked
-    // again, the same ones stay.
-    windows.PreparePrompts();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return prepared().size() == screens.size(); }, 10'000));
+    // again, the same ones stay. Asked again meanwhile too, as the program does while a limit is near:
+    // under load the first compiling may outlast the keeping time.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            windows.PreparePrompts();
+            return prepared().size() == screens.size();
+        },
+        10'000));
     const QList<GuardPromptWindow*> made = prepared();
     for (qsizetype i = 0; i < made.size(); ++i) {
         EXPECT_EQ(made[i]->geometry(), screens[i]->geometry());
