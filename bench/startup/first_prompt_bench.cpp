@@ -2,10 +2,9 @@
 // (Qt Quick and QML only come with the user interface module), the time from the decision to block (a
 // manual block started) until the prompt and its mirrors are mapped on every monitor, and how much of
 // it is the loading of the user interface module with its libraries and QML types. Each round also
-// times the first prompt of two runs that settled before the decision as the program does: one with
-// the module loaded and the prompt's view compiled ahead (IUiModule::PreparePromptView, as once any
-// window was shown), one with the prompt's windows made ahead (IWindowService::PreparePrompts, as when
-// a limit is near).
+// times the first prompt of two runs that settled before the decision: one with the module loaded and
+// only the prompt's view compiled ahead (IUiModule::PreparePromptView), one with the prompt's windows
+// made ahead (IWindowService::PreparePrompts), as the program does when a limit is near.
 //
 // It starts its own private desktop (three monitors of different sizes on Xorg with the dummy driver),
 // measures each round in a fresh copy of itself, since only a run's first prompt loads the module, and
