@@ -22,6 +22,13 @@ NumberTextAttached::NumberTextAttached(QObject* textBlock)
             connect(textBlock, meta->method(index), this, slot);
         }
     }
+    // A text type that declares its own format (the styled text is plain) may have that value applied
+    // after a text here was already rendered; the rendered runs are markup and must stay rich.
+    const int format = meta->indexOfProperty("textFormat");
+    if (format >= 0 && meta->property(format).hasNotifySignal()) {
+        const QMetaMethod formatSlot = metaObject()->method(metaObject()->indexOfSlot("onFormatChanged()"));
+        connect(textBlock, meta->property(format).notifySignal(), this, formatSlot);
+    }
 }
 
 bool NumberTextAttached::IsSet(const QVariant& value)
@@ -67,6 +74,14 @@ void NumberTextAttached::setLiftEvent(bool value)
     }
     m_liftEvent = value;
     emit liftEventChanged();
+}
+
+void NumberTextAttached::onFormatChanged()
+{
+    QObject* textBlock = parent();
+    if (textBlock != nullptr && isUsed() && textBlock->property("textFormat").toInt() != static_cast<int>(Qt::RichText)) {
+        textBlock->setProperty("textFormat", static_cast<int>(Qt::RichText));
+    }
 }
 
 void NumberTextAttached::onLookChanged()

@@ -41,6 +41,7 @@ signals:
 
 private slots:
     void onLookChanged();
+    void onFormatChanged();
 
 private:
     void setText(QVariant& field, const QVariant& value, void (NumberTextAttached::*changed)());

@@ -202,11 +202,11 @@ TEST(NumberText, RichTextKeepsTheStylesAndTheWhiteSpace)
 // A QML Text with the attached properties, in a real engine.
 class NumberTextItem : public ::testing::Test {
 protected:
-    std::unique_ptr<QQuickItem> make(const char* body)
+    std::unique_ptr<QQuickItem> make(const char* body, const char* type = "Text")
     {
         QmlModule::Prepare(engine);
         QQmlComponent component(&engine);
-        component.setData(QByteArray("import QtQuick\nimport Quintavel\nText {") + body + "}", QUrl());
+        component.setData(QByteArray("import QtQuick\nimport Quintavel\n") + type + " {" + body + "}", QUrl());
         std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.create()));
         EXPECT_TRUE(item) << component.errorString().toStdString();
         return item;
@@ -231,6 +231,21 @@ TEST_F(NumberTextItem, RendersTheFigureAndRestylesOnColourAndFontChanges)
     font.setPixelSize(14);
     text->setProperty("font", font);
     EXPECT_FALSE(text->property("text").toString().contains(QStringLiteral("font-size")));
+}
+
+TEST_F(NumberTextItem, ATextTypeWhoseOwnFormatIsPlainStillShowsTheFigureAsRichText)
+{
+    // The styled text declares itself plain; its own format may be applied after the colour, font or
+    // text have rendered the runs, and their markup must not end up shown as written.
+    auto text = make("classes: 'small'; color: 'red'; elide: Text.ElideRight; NumberText.liftEvent: true; NumberText.highlight: '10:30 PM'", "StyledText");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->property("textFormat").toInt(), static_cast<int>(Qt::RichText));
+    EXPECT_TRUE(text->property("text").toString().startsWith(QStringLiteral("<span")));
+
+    // Without one of the texts the styled text stays plain.
+    auto plain = make("text: '<b>not markup</b>'", "StyledText");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->property("textFormat").toInt(), static_cast<int>(Qt::PlainText));
 }
 
 TEST_F(NumberTextItem, AnEmptyFigureWinsOverTheOtherTexts)
