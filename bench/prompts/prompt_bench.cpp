@@ -271,27 +271,35 @@ int Run()
         Idle(100);
     }
 
+    // Shows a prompt and times it until every monitor's window is drawn; says what went wrong if not.
+    const auto showTimed = [&](const auto& prompt, Times& times) {
+        QElapsedTimer t;
+        t.start();
+        if (!windows->ShowPrompt(prompt)) {
+            std::fprintf(stderr, "the prompt did not show\n");
+            return false;
+        }
+        times.Built = t.nsecsElapsed() / 1e6;
+        const std::vector<QQuickWindow*> shown = PromptWindows();
+        if (static_cast<int>(shown.size()) != monitors) {
+            std::fprintf(stderr, "%zu prompt windows for %d monitors\n", shown.size(), monitors);
+            return false;
+        }
+        if (!Follow(shown, t, times)) {
+            std::fprintf(stderr, "the prompt windows were not drawn\n");
+            return false;
+        }
+        return true;
+    };
+
     // The prompt: the first one builds the QML types; the later ones find them cached.
     std::vector<Times> first;
     std::vector<Times> later;
     double up = 0;
     for (int run = 0; run < 11; ++run) {
         auto prompt = makePrompt();
-        QElapsedTimer t;
-        t.start();
-        if (!windows->ShowPrompt(prompt)) {
-            std::fprintf(stderr, "the prompt did not show\n");
-            return 1;
-        }
         Times times;
-        times.Built = t.nsecsElapsed() / 1e6;
-        const std::vector<QQuickWindow*> shown = PromptWindows();
-        if (static_cast<int>(shown.size()) != monitors) {
-            std::fprintf(stderr, "%zu prompt windows for %d monitors\n", shown.size(), monitors);
-            return 1;
-        }
-        if (!Follow(shown, t, times)) {
-            std::fprintf(stderr, "the prompt windows were not drawn\n");
+        if (!showTimed(prompt, times)) {
             return 1;
         }
         (run == 0 ? first : later).push_back(times);
@@ -329,16 +337,8 @@ int Run()
             preparedUp = ResidentMiB();
         }
         auto prompt = makePrompt();
-        QElapsedTimer t;
-        t.start();
-        if (!windows->ShowPrompt(prompt)) {
-            std::fprintf(stderr, "the prompt did not show\n");
-            return 1;
-        }
         Times times;
-        times.Built = t.nsecsElapsed() / 1e6;
-        if (!Follow(PromptWindows(), t, times)) {
-            std::fprintf(stderr, "the prompt windows were not drawn\n");
+        if (!showTimed(prompt, times)) {
             return 1;
         }
         ahead.push_back(times);
