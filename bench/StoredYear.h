@@ -11,6 +11,7 @@
 // against the cheapest pass over the same rows.
 
 #include "common/ActivityEvent.h"
+#include "common/HeapSettings.h"
 #include "common/ManualClock.h"
 #include "guard/GuardGroup.h"
 #include "storage/ActivityEventStore.h"
@@ -42,6 +43,8 @@ public:
     StoredYear()
         : m_zone("Europe/Berlin")
     {
+        // The reports are measured with the allocator set as the program sets it.
+        HeapSettings::Apply();
         const QString root = m_folder.path();
         for (const char* name : { "program", "roaming", "temp" }) {
             QDir(root).mkpath(QString::fromLatin1(name));
@@ -122,9 +125,8 @@ private:
     {
         QStringList titles;
         for (int i = 0; i < 200; ++i) {
-            titles << (i % 2 == 0
-                    ? QStringLiteral("Page %1 of the plan - Site %2 - Google Chrome").arg(i).arg(i % 23)
-                    : QStringLiteral("Document %1 - notes on the quarterly plan").arg(i));
+            titles << (i % 2 == 0 ? QStringLiteral("Page %1 of the plan - Site %2 - Google Chrome").arg(i).arg(i % 23)
+                                  : QStringLiteral("Document %1 - notes on the quarterly plan").arg(i));
         }
         return titles;
     }

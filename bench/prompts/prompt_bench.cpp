@@ -8,21 +8,21 @@
 // per figure.
 
 #include "Desktop.h"
+#include "common/HeapSettings.h"
 #include "common/SystemClock.h"
-#include "hosting/Program.h"
-#include "windows/QmlEngineHost.h"
 #include "hosting/UiDispatcher.h"
-#include "windows/GuardPromptWindow.h"
 #include "services/BlockScreenPictures.h"
 #include "services/IAppSettingsService.h"
 #include "services/IEmergencyBypassService.h"
 #include "services/IWindowService.h"
-#include "windows/WindowService.h"
 #include "storage/AppDatabase.h"
 #include "storage/FocusContent.h"
 #include "theme/QmlModule.h"
 #include "viewmodels/FocusPanelViewModel.h"
 #include "viewmodels/LimitPromptViewModel.h"
+#include "windows/GuardPromptWindow.h"
+#include "windows/QmlEngineHost.h"
+#include "windows/WindowService.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -147,13 +147,11 @@ bool Follow(const std::vector<QQuickWindow*>& windows, const QElapsedTimer& cloc
     auto drawn = std::make_shared<std::vector<bool>>(windows.size(), false);
     std::vector<QMetaObject::Connection> links;
     for (std::size_t i = 0; i < windows.size(); ++i) {
-        links.push_back(QObject::connect(windows[i], &QQuickWindow::frameSwapped, windows[i], [drawn, i] {
-            (*drawn)[i] = true;
-        }));
+        links.push_back(
+            QObject::connect(windows[i], &QQuickWindow::frameSwapped, windows[i], [drawn, i] { (*drawn)[i] = true; }));
     }
-    const bool exposed = Await([&] {
-        return std::all_of(windows.begin(), windows.end(), [](QQuickWindow* w) { return w->isExposed(); });
-    });
+    const bool exposed = Await(
+        [&] { return std::all_of(windows.begin(), windows.end(), [](QQuickWindow* w) { return w->isExposed(); }); });
     times.Exposed = clock.nsecsElapsed() / 1e6;
     const bool swapped = Await([&] { return std::all_of(drawn->begin(), drawn->end(), [](bool d) { return d; }); });
     times.Drawn = clock.nsecsElapsed() / 1e6;
@@ -378,7 +376,7 @@ int main(int argc, char** argv)
     static const char* const kOnDesktop = "QV_PROMPT_BENCH_ON_DESKTOP";
     if (qEnvironmentVariableIsSet(kOnDesktop)) {
         // As the program allocates and draws.
-        qv::Program::KeepLargeBlocksOutOfArenas();
+        qv::HeapSettings::Apply();
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         QGuiApplication app(argc, argv);
         return qv::Run();

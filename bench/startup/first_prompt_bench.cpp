@@ -11,8 +11,8 @@
 // prints each round and the medians. Run the release build: build/rel/src/first_prompt_bench [rounds].
 
 #include "Desktop.h"
+#include "common/HeapSettings.h"
 #include "hosting/CompositionRoot.h"
-#include "hosting/Program.h"
 #include "hosting/ServiceContainerBuilt.h"
 
 #include <QApplication>
@@ -95,7 +95,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsSet(kOnDesktop)) {
         // As the program allocates.
-        qv::Program::KeepLargeBlocksOutOfArenas();
+        qv::HeapSettings::Apply();
         QApplication app(argc, argv);
         return Measure();
     }

@@ -5,6 +5,7 @@
 #include "LastResort.h"
 #include "SignalWatch.h"
 #include "SingleInstance.h"
+#include "common/HeapSettings.h"
 #include "common/Log.h"
 #include "common/SystemClock.h"
 #include "linux/FolderAccess.h"
@@ -17,16 +18,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <malloc.h>
 #include <optional>
 
 namespace qv {
 
 namespace {
-
-// Blocks from this size up are mapped for themselves.
-constexpr int kLargeBlockBytes = 4 * 1024 * 1024;
-constexpr int kArenas = 2;
 
 QStringList ArgumentsOf(int argc, char** argv)
 {
@@ -173,7 +169,7 @@ int Program::RunApplication(int argc, char** argv)
     }
 
     LastResort::InstallTerminateHandler();
-    KeepLargeBlocksOutOfArenas();
+    HeapSettings::Apply();
     QuintavelApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quintavel"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -197,15 +193,6 @@ int Program::RunApplication(int argc, char** argv)
     app.Exit();
     instance.Release();
     return code;
-}
-
-void Program::KeepLargeBlocksOutOfArenas()
-{
-    // A fixed threshold also stops glibc from raising it after the first large block is freed.
-    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
-    // The main thread's arena and one for every other thread: the ticks, the pool and Qt's own threads
-    // allocate little and seldom, so sharing costs nothing noticeable.
-    mallopt(M_ARENA_MAX, kArenas);
 }
 
 } // namespace qv

@@ -41,13 +41,6 @@ public:
     // copy runs, the database is audited as it is, never recovered or migrated under that copy.
     static void RunStandAloneAudit();
 
-    // Keeps large blocks (decoded pictures, window images) out of the allocator's arenas: they are
-    // mapped for themselves and unmapped when freed. Otherwise the arenas of the threads that decode
-    // the block screens' pictures keep that memory after the prompts have closed, out of reach of a
-    // trim. Also caps the arenas at two, shared by all threads: each thread of the pool would
-    // otherwise get an arena of its own whose free pieces stay resident. Call before any thread starts.
-    static void KeepLargeBlocksOutOfArenas();
-
 private:
     static int RunApplication(int argc, char** argv);
 };
