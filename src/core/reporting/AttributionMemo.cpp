@@ -13,18 +13,25 @@ namespace qv {
 AttributionMemo::AttributionMemo(std::shared_ptr<const UsageRules> rules)
     : m_rules(std::move(rules))
     , m_sites(m_rules->PreparedRuleSites ? m_rules->PreparedRuleSites
-              : std::make_shared<const PreparedSites>(m_rules->Sites ? PreparedSites(*m_rules->Sites) : PreparedSites()))
-{
+                                         : std::make_shared<const PreparedSites>(
+                                             m_rules->Sites ? PreparedSites(*m_rules->Sites) : PreparedSites()))
     // Room for what one day's use meets, so that a report's first read does not grow the tables.
-    m_appIds.reserve(64);
-    m_titleIds.reserve(256);
+    , m_appIds(64)
+    , m_titleIds(256)
+    , m_index(256)
+{
+    m_apps.reserve(64);
 }
 
-std::size_t AttributionMemo::KeyHash::operator()(const QString& key) const
+namespace {
+
+// Several times cheaper here than qHash.
+std::uint64_t hashOf(const QString& text)
 {
-    // Several times cheaper here than qHash.
-    return TextHash::Of(key.constData(), static_cast<std::size_t>(key.size()) * sizeof(QChar));
+    return TextHash::Of(text.constData(), static_cast<std::size_t>(text.size()) * sizeof(QChar));
 }
+
+} // namespace
 
 int AttributionMemo::ItemId(const UsageItem& item)
 {
@@ -42,37 +49,43 @@ int AttributionMemo::ItemId(const UsageItem& item)
 
 std::size_t AttributionMemo::AppId(const QString& app)
 {
-    const auto [found, added] = m_appIds.try_emplace(app, m_apps.size());
-    if (!added) {
-        return found->second;
+    const std::uint64_t hash = hashOf(app);
+    if (const std::optional<std::size_t> known
+        = m_appIds.Find(hash, [&](std::size_t id) { return m_apps[id].App == app; })) {
+        return *known;
     }
+    AppFacts facts;
+    facts.App = app;
+    facts.Item = UsageAttribution::AppItem(app);
+    facts.ItemId = ItemId(facts.Item);
+    facts.Browser = KnownBrowsers::Contains(app);
+    facts.System = UsageClassifier::SystemVerdict(app);
+    facts.WholeApp = m_rules->Matcher && m_rules->Matcher->CoversApp(app);
+    m_apps.push_back(std::move(facts));
     try {
-        AppFacts facts;
-        facts.Item = UsageAttribution::AppItem(app);
-        facts.ItemId = ItemId(facts.Item);
-        facts.Browser = KnownBrowsers::Contains(app);
-        facts.System = UsageClassifier::SystemVerdict(app);
-        facts.WholeApp = m_rules->Matcher && m_rules->Matcher->CoversApp(app);
-        m_apps.push_back(std::move(facts));
+        m_appIds.Add(hash);
     } catch (...) {
-        m_appIds.erase(found);
+        m_apps.pop_back();
         throw;
     }
-    return found->second;
+    return m_apps.size() - 1;
 }
 
 std::size_t AttributionMemo::TitleId(const QString& title)
 {
-    const auto [found, added] = m_titleIds.try_emplace(title, m_titles.size());
-    if (added) {
-        try {
-            m_titles.push_back(TitleFacts { .Title = title });
-        } catch (...) {
-            m_titleIds.erase(found);
-            throw;
-        }
+    const std::uint64_t hash = hashOf(title);
+    if (const std::optional<std::size_t> known
+        = m_titleIds.Find(hash, [&](std::size_t id) { return m_titles[id].Title == title; })) {
+        return *known;
     }
-    return found->second;
+    m_titles.emplace_back(TitleFacts { .Title = title });
+    try {
+        m_titleIds.Add(hash);
+    } catch (...) {
+        m_titles.pop_back();
+        throw;
+    }
+    return m_titles.size() - 1;
 }
 
 AttributionMemo::Facts AttributionMemo::Make(AppFacts& app, TitleFacts& title)
@@ -170,8 +183,10 @@ std::vector<AttributionMemo::EventFacts> AttributionMemo::OfEach(
     // Each app and title known by its buffer: the events hold every buffer alive for the whole call, so no
     // key can come to stand for another text. A read holds a few dozen apps and a few hundred titles, so
     // these stay small, and a pair is then found by its two ids.
-    FlatIndex<TextPairKey, std::size_t, TextPairKey::Hash> appByBuffer;
-    FlatIndex<TextPairKey, std::size_t, TextPairKey::Hash> titleByBuffer;
+    from = std::min(from, events.size());
+    const std::size_t count = events.size() - from;
+    FlatIndex<TextPairKey, std::size_t, TextPairKey::Hash> appByBuffer(std::min<std::size_t>(count, 64));
+    FlatIndex<TextPairKey, std::size_t, TextPairKey::Hash> titleByBuffer(std::min<std::size_t>(count, 256));
     const auto idOf = [](auto& byText, const QString& text, auto&& idOfText) {
         const TextPairKey key = TextPairKey::Of(text, QString());
         if (const std::size_t* id = byText.Find(key)) {
@@ -182,8 +197,7 @@ std::vector<AttributionMemo::EventFacts> AttributionMemo::OfEach(
         return id;
     };
     std::vector<EventFacts> each;
-    from = std::min(from, events.size());
-    each.reserve(events.size() - from);
+    each.reserve(count);
     for (auto e = events.begin() + static_cast<std::ptrdiff_t>(from); e != events.end(); ++e) {
         if (e->State == ActivityState::Idle) {
             each.push_back(EventFacts { .Event = &*e, .PairFacts = nullptr });
@@ -201,9 +215,9 @@ void AttributionMemo::Clear()
 {
     m_index.Clear();
     m_facts.clear();
-    m_appIds.clear();
+    m_appIds.Clear();
     m_apps.clear();
-    m_titleIds.clear();
+    m_titleIds.Clear();
     m_titles.clear();
     m_itemIds.clear();
     m_items.clear();

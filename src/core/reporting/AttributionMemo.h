@@ -2,7 +2,9 @@
 
 #include "common/ActivityEvent.h"
 #include "matching/PreparedSites.h"
+#include "reporting/ChunkedList.h"
 #include "reporting/FlatIndex.h"
+#include "reporting/TextIdIndex.h"
 #include "reporting/UsageItemHash.h"
 #include "usage/UsageAttribution.h"
 #include "usage/UsageClassifier.h"
@@ -14,7 +16,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -79,13 +80,9 @@ public:
     void Clear();
 
 private:
-    struct KeyHash {
-        // Not noexcept on purpose: the standard library then keeps each key's hash in its node, and a
-        // look-up compares stored hashes instead of hashing again every key of the bucket it walks.
-        std::size_t operator()(const QString& key) const;
-    };
     // What an app comes to whatever its title.
     struct AppFacts {
+        QString App;
         UsageItem Item;
         int ItemId = kNoItem;
         bool Browser = false;
@@ -113,11 +110,11 @@ private:
 
     std::shared_ptr<const UsageRules> m_rules;
     std::shared_ptr<const PreparedSites> m_sites; // the rules' website patterns, prepared once
-    std::deque<Facts> m_facts; // by Index; a deque keeps references stable as it grows
+    ChunkedList<Facts, 128> m_facts; // by Index; references stay valid as it grows
     std::vector<AppFacts> m_apps; // by app id
-    std::unordered_map<QString, std::size_t, KeyHash> m_appIds;
-    std::deque<TitleFacts> m_titles; // by title id
-    std::unordered_map<QString, std::size_t, KeyHash> m_titleIds;
+    TextIdIndex m_appIds;
+    ChunkedList<TitleFacts, 128> m_titles; // by title id
+    TextIdIndex m_titleIds;
     struct IdHash {
         std::size_t operator()(std::uint64_t key) const noexcept { return static_cast<std::size_t>(key); }
     };
