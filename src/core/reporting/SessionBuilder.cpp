@@ -23,15 +23,20 @@ void SessionBuilder::OpenStretch::Extend(
     Extend(e, pieceEnd, pieceSeconds, SiteOf(e, ruleSites));
 }
 
-void SessionBuilder::OpenStretch::Extend(
-    const ActivityEvent& e, std::int64_t pieceEnd, int pieceSeconds, std::optional<QString> site)
+void SessionBuilder::OpenStretch::Lengthen(ActivityState state, std::int64_t pieceEnd, int pieceSeconds)
 {
-    if (e.State == ActivityState::Passive) {
+    if (state == ActivityState::Passive) {
         m_passiveSec += pieceSeconds;
     } else {
         m_activeSec += pieceSeconds;
     }
     m_end = std::max(m_end, pieceEnd);
+}
+
+void SessionBuilder::OpenStretch::Extend(
+    const ActivityEvent& e, std::int64_t pieceEnd, int pieceSeconds, std::optional<QString> site)
+{
+    Lengthen(e.State, pieceEnd, pieceSeconds);
     Pair pair(e.App, std::move(site));
     const auto found
         = std::find_if(m_pairs.begin(), m_pairs.end(), [&pair](const auto& entry) { return entry.first == pair; });
@@ -76,10 +81,10 @@ std::optional<QString> SessionBuilder::OpenStretch::SiteOf(const ActivityEvent& 
 namespace {
 
 // The walk of Build over count events; eventAt(i) gives the i-th event, factsOf(i) its system-app verdict
-// and its site.
+// and its site. Without pairs the sessions have no app or site, and factsOf's site is not asked for.
 template <typename EventAt, typename FactsOf>
 std::vector<UseSession> buildSessions(std::size_t count, EventAt&& eventAt, std::int64_t windowStart,
-    std::int64_t windowEnd, std::int64_t now, FactsOf&& factsOf)
+    std::int64_t windowEnd, std::int64_t now, FactsOf&& factsOf, bool withPairs = true)
 {
     const auto byStart = [&eventAt](std::size_t a, std::size_t b) { return eventAt(a).StartTs < eventAt(b).StartTs; };
     // Walked in order of start; the store already gives that order, so this is usually the identity.
@@ -117,7 +122,11 @@ std::vector<UseSession> buildSessions(std::size_t count, EventAt&& eventAt, std:
         if (!open) {
             open.emplace(start);
         }
-        open->Extend(e, end, seconds, std::move(site));
+        if (withPairs) {
+            open->Extend(e, end, seconds, std::move(site));
+        } else {
+            open->Lengthen(e.State, end, seconds);
+        }
     }
     SessionBuilder::AppendTrailing(open, result, windowStart, windowEnd, now);
     return result;
@@ -136,21 +145,22 @@ std::vector<UseSession> SessionBuilder::Build(const std::vector<ActivityEvent>& 
     });
 }
 
-std::vector<UseSession> SessionBuilder::Build(const std::vector<ActivityEvent>& events, std::int64_t windowStart,
-    std::int64_t windowEnd, std::int64_t now, AttributionMemo& memo)
-{
-    return Build(memo.OfEach(events), windowStart, windowEnd, now);
-}
-
-std::vector<UseSession> SessionBuilder::Build(const std::vector<AttributionMemo::EventFacts>& events,
+SessionBuilder::Shape SessionBuilder::ShapeOf(const std::vector<AttributionMemo::EventFacts>& events,
     std::int64_t windowStart, std::int64_t windowEnd, std::int64_t now)
 {
     const auto eventAt = [&events](std::size_t i) -> const ActivityEvent& { return *events[i].Event; };
-    return buildSessions(events.size(), eventAt, windowStart, windowEnd, now, [&events](std::size_t i) {
-        // Only idle events have no facts, and the walk never asks for theirs.
-        const AttributionMemo::Facts& facts = *events[i].PairFacts;
-        return std::pair(facts.SystemApp, facts.Site);
-    });
+    const std::vector<UseSession> sessions = buildSessions(
+        events.size(), eventAt, windowStart, windowEnd, now,
+        [&events](std::size_t i) {
+            // Only idle events have no facts, and the walk never asks for theirs.
+            return std::pair(events[i].PairFacts->SystemApp, std::optional<QString>());
+        },
+        false);
+    Shape shape { .Count = static_cast<int>(sessions.size()) };
+    for (const UseSession& session : sessions) {
+        shape.LongestSec = std::max(shape.LongestSec, session.DurationSec());
+    }
+    return shape;
 }
 
 void SessionBuilder::CloseIfPresent(std::optional<OpenStretch>& open, std::vector<UseSession>& result)

@@ -36,6 +36,8 @@ public:
         void Extend(const ActivityEvent& e, std::int64_t pieceEnd, int pieceSeconds, const QStringList& ruleSites);
         // The same with the event's site (SiteOf) already known.
         void Extend(const ActivityEvent& e, std::int64_t pieceEnd, int pieceSeconds, std::optional<QString> site);
+        // Adds the piece's seconds and end only, for a walk that needs no session's app or site.
+        void Lengthen(ActivityState state, std::int64_t pieceEnd, int pieceSeconds);
         UseSession ToSession(bool isOpen) const;
         // The pair with the most seconds; between equal ones, the one that appeared first.
         Pair Dominant() const;
@@ -57,13 +59,16 @@ public:
     // The sessions of the events cut to [windowStart, min(now, windowEnd)], in the order they closed.
     static std::vector<UseSession> Build(const std::vector<ActivityEvent>& events, std::int64_t windowStart,
         std::int64_t windowEnd, std::int64_t now, const QStringList& ruleSites);
-    // The same with each event's system-app verdict and site taken from the memo, whose rules give the
-    // website patterns.
-    static std::vector<UseSession> Build(const std::vector<ActivityEvent>& events, std::int64_t windowStart,
-        std::int64_t windowEnd, std::int64_t now, AttributionMemo& memo);
-    // The same with each event's facts already looked up.
-    static std::vector<UseSession> Build(const std::vector<AttributionMemo::EventFacts>& events,
-        std::int64_t windowStart, std::int64_t windowEnd, std::int64_t now);
+
+    // How many sessions Build makes of the events and the length of the longest, with each event's
+    // system-app verdict taken from its facts; no session's app or site is worked out.
+    struct Shape {
+        int Count = 0;
+        int LongestSec = 0;
+        bool operator==(const Shape&) const = default;
+    };
+    static Shape ShapeOf(const std::vector<AttributionMemo::EventFacts>& events, std::int64_t windowStart,
+        std::int64_t windowEnd, std::int64_t now);
 
     // Ends the open session, if any: kept (not open) when it lasted at least a minute.
     static void CloseIfPresent(std::optional<OpenStretch>& open, std::vector<UseSession>& result);

@@ -3,7 +3,6 @@
 #include "reporting/AttributionMemo.h"
 #include "reporting/CountedStretches.h"
 #include "reporting/SessionBuilder.h"
-#include "reporting/SessionTotals.h"
 #include "reporting/UsageTimeline.h"
 #include "reporting/ZoneOffsets.h"
 #include "usage/UsageAttribution.h"
@@ -139,14 +138,13 @@ UsageDay UsageDayBuilder::Build(
         slices.emplace(kFilters[view], UsageSlice(std::move(hours)));
     }
 
-    const std::vector<UseSession> sessions = SessionBuilder::Build(events, window.StartTs, window.EndTs, window.NowTs);
+    const SessionBuilder::Shape sessions = SessionBuilder::ShapeOf(events, window.StartTs, window.EndTs, window.NowTs);
 
     std::optional<UseSpan> span;
     if (earliest <= latest) {
         span = UseSpan { .First = clockOf(earliest, window, offsets), .Last = clockOf(latest, window, offsets) };
     }
-    return UsageDay(
-        window.Day, std::move(slices), static_cast<int>(sessions.size()), SessionTotals::Longest(sessions), span);
+    return UsageDay(window.Day, std::move(slices), sessions.Count, sessions.LongestSec, span);
 }
 
 std::optional<std::pair<std::int64_t, std::int64_t>> UsageDayBuilder::CountedPiece(

@@ -100,8 +100,13 @@ TEST(SessionBuilderTest, BuildsSessionsFromEventSequences)
         { "PastDayTrailingIsNeverOpen", { At(86'370, 30, "notepad.exe") }, kEnd + 10, {} },
         { "NothingCounted", { At(0, 600, "notepad.exe", "x", I), At(600, 600, "LockApp.exe") }, late, {} },
     };
+    AttributionMemo memo(UsageRules::Of(std::make_shared<const QList<GuardGroup>>()));
     for (const Case& c : cases) {
         EXPECT_EQ(SessionBuilder::Build(c.events, kStart, kEnd, c.now, {}), c.expected) << c.name;
+        // The day's count and longest, made from the events' facts without the sessions' apps.
+        const SessionBuilder::Shape shape { .Count = static_cast<int>(c.expected.size()),
+            .LongestSec = SessionTotals::Longest(c.expected) };
+        EXPECT_EQ(SessionBuilder::ShapeOf(memo.OfEach(c.events), kStart, kEnd, c.now), shape) << c.name;
     }
 }
 
