@@ -125,6 +125,10 @@ AttributionMemo& UsageHistory::Memo()
     // an instance that lives for the whole run small.
     constexpr std::size_t kMostPairs = 50'000;
     if (m_memo->Size() > kMostPairs) {
+        if (m_timelineCache && m_timelineCache->Unmade) {
+            // Its facts point into the memo.
+            StretchesOf(*m_timelineCache);
+        }
         m_memo->Clear();
     }
     return *m_memo;
@@ -205,7 +209,7 @@ std::map<QDate, std::shared_ptr<const UsageDay>> UsageHistory::LoadPast(QDate fi
     const std::int64_t now = DayWindow::For(from, m_clock).NowTs;
     const DayWindow firstWindow = WindowOf(from, now);
     const DayWindow lastWindow = WindowOf(missing.back(), now);
-    const std::vector<ActivityEvent> events = m_events.GetOverlapping(firstWindow.StartTs, lastWindow.EndTs);
+    std::vector<ActivityEvent> events = m_events.GetOverlapping(firstWindow.StartTs, lastWindow.EndTs);
     const std::map<QDate, std::vector<std::size_t>> byDay = ByDay(events, firstWindow, lastWindow);
     Count(events, byDay, uncounted, now, growingId);
     // Each app and title looked up once for the whole read, not once per day and use; the events that
@@ -232,10 +236,19 @@ std::map<QDate, std::shared_ptr<const UsageDay>> UsageHistory::LoadPast(QDate fi
             m_dayCache.emplace(day, usage);
             if (day == missing.back()) {
                 // A day report asks for the day's timeline and seconds right after its usage: its counted
-                // pieces are made now, while the facts of its events are at hand.
-                m_timelineCache = DayStretches {
-                    .Day = day, .Stretches = std::make_shared<const std::vector<UsageStretch>>(Counted(dayEvents, window))
-                };
+                // pieces come from the facts of its events. A read of that day alone is kept for them as
+                // it is (they are made when asked for); of a longer read, they are made now.
+                // (The last day: neither the read nor these facts are needed after it.)
+                if (missing.size() == 1 && uncounted.empty()) {
+                    m_timelineCache = DayStretches { .Day = day,
+                        .Stretches = nullptr,
+                        .Unmade = std::make_shared<const ReadDay>(
+                            ReadDay { .Events = std::move(events), .Facts = std::move(dayEvents), .Window = window }) };
+                } else {
+                    m_timelineCache = DayStretches { .Day = day,
+                        .Stretches = std::make_shared<const std::vector<UsageStretch>>(Counted(dayEvents, window)),
+                        .Unmade = nullptr };
+                }
             }
         }
         built.emplace(day, std::move(usage));
@@ -398,7 +411,7 @@ std::vector<UsageStretch> UsageHistory::Counted(
 UsageHistory::StretchList UsageHistory::PastStretches(std::optional<DayStretches>& cache, const DayWindow& window)
 {
     if (cache && cache->Day == window.Day) {
-        return cache->Stretches;
+        return StretchesOf(*cache);
     }
     const std::optional<std::int64_t> growingId = m_events.GrowingId();
     const std::vector<ActivityEvent> events = m_events.GetOverlapping(window.StartTs, window.EndTs);
@@ -411,6 +424,16 @@ UsageHistory::StretchList UsageHistory::PastStretches(std::optional<DayStretches
         cache.reset();
     }
     return stretches;
+}
+
+const UsageHistory::StretchList& UsageHistory::StretchesOf(DayStretches& cache)
+{
+    if (!cache.Stretches) {
+        const ReadDay& read = *cache.Unmade;
+        cache.Stretches = std::make_shared<const std::vector<UsageStretch>>(Counted(read.Facts, read.Window));
+        cache.Unmade.reset();
+    }
+    return cache.Stretches;
 }
 
 UsageHistory::PieceList UsageHistory::CountedPieces(const std::vector<ActivityEvent>& events, const DayWindow& window)
@@ -439,8 +462,9 @@ UsageHistory::PieceList UsageHistory::PastPieces(const DayWindow& window)
     if (m_timelineCache && m_timelineCache->Day == window.Day) {
         // The counted pieces of the day's timeline, which is kept only while final.
         auto spans = std::make_shared<std::vector<std::pair<std::int64_t, std::int64_t>>>();
-        spans->reserve(m_timelineCache->Stretches->size());
-        for (const UsageStretch& stretch : *m_timelineCache->Stretches) {
+        const StretchList& stretches = StretchesOf(*m_timelineCache);
+        spans->reserve(stretches->size());
+        for (const UsageStretch& stretch : *stretches) {
             spans->emplace_back(stretch.StartTs, stretch.EndTs);
         }
         pieces = std::move(spans);

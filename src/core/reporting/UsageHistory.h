@@ -88,9 +88,17 @@ public:
 private:
     // The counted pieces of one finished past day.
     using StretchList = std::shared_ptr<const std::vector<UsageStretch>>;
+    // A read of one past day with the facts of its events, whose counted pieces are made only once the
+    // day's timeline or seconds are asked for.
+    struct ReadDay {
+        std::vector<ActivityEvent> Events;
+        std::vector<AttributionMemo::EventFacts> Facts; // of Events, pointing into them and the memo
+        DayWindow Window;
+    };
     struct DayStretches {
         QDate Day;
-        StretchList Stretches;
+        StretchList Stretches; // null while Unmade holds the read they are made of
+        std::shared_ptr<const ReadDay> Unmade;
     };
 
     void SyncRules();
@@ -125,6 +133,8 @@ private:
         const std::vector<AttributionMemo::EventFacts>& events, const DayWindow& window);
     // The counted pieces of a finished past day, through the given one-day cache.
     StretchList PastStretches(std::optional<DayStretches>& cache, const DayWindow& window);
+    // The cache's pieces, made now from its read when they were not made yet.
+    static const StretchList& StretchesOf(DayStretches& cache);
     // The spans [start, end) of the events of the window that count as use, cut to the window and its
     // moment, in event order; what they count as is not worked out.
     using PieceList = std::shared_ptr<const std::vector<std::pair<std::int64_t, std::int64_t>>>;

@@ -123,6 +123,40 @@ TEST_F(UsageHistoryTest, TheRulesAlsoRenewTodaysRead)
     EXPECT_EQ(history.Days(kToday, kToday)[0]->Slice(UsageFilter::RuleApps).TotalSec(), 600);
 }
 
+TEST_F(UsageHistoryTest, ADayReadAloneGivesTheTimelineAndSecondsOfOneAskedFirst)
+{
+    SaveRule("notepad.exe");
+    const std::int64_t nine = LocalTs(kYesterday, QTime(9, 0));
+    Store({ Ev(LocalTs(kYesterday, QTime(4, 50)), 1200, "notepad.exe"),
+        Ev(nine, 300, "chrome.exe", "Inbox (3) - mail.example.com - Google Chrome"),
+        Ev(nine + 300, 200, "notepad.exe", "plan.txt - Notepad"), Ev(nine + 500, 400, "LockApp.exe"),
+        Ev(nine + 900, 120, "notepad.exe", "x", ActivityState::Idle),
+        Ev(nine + 1020, 600, "chrome.exe", "Docs - Google Chrome", ActivityState::Passive),
+        Ev(LocalTs(kToday, QTime(4, 55)), 900, "code.exe") });
+    const std::int64_t moment = nine + 700;
+
+    UsageHistory asked = History();
+    const std::vector<UsageBlock> all = asked.Timeline(kYesterday, UsageFilter::All);
+    const std::vector<UsageBlock> sites = asked.Timeline(kYesterday, UsageFilter::Websites);
+    const int before = asked.SecondsBefore(kYesterday, moment);
+    ASSERT_EQ(all.size(), 5U);
+    ASSERT_EQ(sites.size(), 2U);
+
+    // Read alone, the day keeps its read for the timeline, which is made when first asked for.
+    UsageHistory read = History();
+    EXPECT_EQ(read.Days(kYesterday, kYesterday).front()->TotalSec(), asked.TotalSec(kYesterday));
+    EXPECT_EQ(read.SecondsBefore(kYesterday, moment), before);
+    EXPECT_EQ(read.Timeline(kYesterday, UsageFilter::All), all);
+    EXPECT_EQ(read.Timeline(kYesterday, UsageFilter::Websites), sites);
+
+    // Another day read alone takes its place; the first is read again.
+    UsageHistory moved = History();
+    moved.Days(kYesterday, kYesterday);
+    moved.Days(kYesterday.addDays(-1), kYesterday.addDays(-1));
+    EXPECT_EQ(moved.Timeline(kYesterday, UsageFilter::All), all);
+    EXPECT_EQ(moved.SecondsBefore(kYesterday, moment), before);
+}
+
 TEST_F(UsageHistoryTest, ADayHoldingTheGrowingStretchIsBuiltAgainUntilItCloses)
 {
     ActivityEvent growing = Ev(LocalTs(kYesterday.addDays(1), QTime(4, 50)), 1800, "notepad.exe");
