@@ -1,11 +1,9 @@
 #pragma once
 
+#include "common/TextHash.h"
 #include "usage/UsageItem.h"
 
-#include <QHashFunctions>
 #include <cstddef>
-#include <functional>
-#include <string_view>
 
 namespace qv {
 
@@ -17,11 +15,11 @@ namespace qv {
 struct UsageItemHash {
     std::size_t operator()(const UsageItem& item) const
     {
-        // The standard library's hash of the UTF-16 name: several times cheaper than qHash, and the
-        // reports hash every item of every day they add up.
-        const std::size_t name = std::hash<std::u16string_view>()(std::u16string_view(
-            reinterpret_cast<const char16_t*>(item.Name.utf16()), static_cast<std::size_t>(item.Name.size())));
-        return name * 31 + static_cast<std::size_t>(item.Kind);
+        // The texts' own fast hash of the UTF-16 name, eight bytes a step: the reports hash every item
+        // of every day they add up, and qHash or the standard library's byte hash cost several times more.
+        const std::size_t name
+            = TextHash::Of(item.Name.constData(), static_cast<std::size_t>(item.Name.size()) * sizeof(QChar));
+        return name ^ (static_cast<std::size_t>(item.Kind) * 0x9E3779B97F4A7C15ULL);
     }
 };
 

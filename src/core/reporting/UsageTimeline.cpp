@@ -22,15 +22,17 @@ std::vector<UsageBlock> mergeBlocks(std::vector<UsageBlock> blocks)
     std::unordered_map<UsageItem, std::size_t, UsageItemHash> lastOf; // item -> its last block in result
     lastOf.reserve(std::min<std::size_t>(blocks.size(), 512));
     for (UsageBlock& block : blocks) {
-        const auto last = lastOf.find(block.Item);
-        if (last != lastOf.end()) {
+        // One look-up per block: the item's entry is made here when it is new, and only moved on when
+        // the block starts a new stretch of it.
+        const auto [last, isNew] = lastOf.try_emplace(block.Item, result.size());
+        if (!isNew) {
             UsageBlock& previous = result[last->second];
             if (block.StartTs - previous.EndTs <= UsageTimeline::kJoinGapSec) {
                 previous.EndTs = std::max(previous.EndTs, block.EndTs);
                 continue;
             }
+            last->second = result.size();
         }
-        lastOf.insert_or_assign(block.Item, result.size());
         result.push_back(std::move(block));
     }
     return result;

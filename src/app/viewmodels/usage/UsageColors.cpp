@@ -1,5 +1,6 @@
 #include "UsageColors.h"
 
+#include <QHashFunctions>
 #include <algorithm>
 #include <unordered_set>
 
