@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
 #include <QTest>
@@ -49,6 +50,20 @@ int Colours(const QImage& picture)
         }
     }
     return static_cast<int>(seen.size());
+}
+
+// The first item under `root` in the window's item tree with the given object name.
+QQuickItem* FindItem(QQuickItem* root, const QString& name)
+{
+    for (QQuickItem* child : root->childItems()) {
+        if (child->objectName() == name) {
+            return child;
+        }
+        if (QQuickItem* found = FindItem(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 class MainWindowPicturesTest : public HostingFixture {
@@ -118,6 +133,77 @@ TEST_F(MainWindowPicturesTest, EveryPageInBothThemes)
     }
     EXPECT_GT(qGray(corner[1]), qGray(corner[0])) << "the light theme's page is lighter than the dark one's";
     EXPECT_TRUE(Warnings().isEmpty()) << Warnings().join(u'\n').toStdString();
+}
+
+// The home page's guide card is 16:9 of the content column, and what follows it starts below it, at
+// every width the window is given and as soon as the window has been laid out once for that width.
+TEST_F(MainWindowPicturesTest, TheHomeSectionsStartBelowTheGuideCardAtEveryWidth)
+{
+    CommandLineOptions options;
+    options.Minimized = true;
+    m_app = std::make_unique<App>(options);
+    m_app->Start();
+    m_app->ShowMainWindow();
+    QQuickWindow* window = m_app->MainWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    m_app->Services().MainWindow().navigate(QStringLiteral("home"));
+
+    for (const int width : { 1120, 1500, 960, 1900, 1120 }) {
+        window->resize(width, 800);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(window->grabWindow().isNull()); // one frame: the polish of every item is done
+        QQuickItem* guide = FindItem(window->contentItem(), QStringLiteral("Guide"));
+        ASSERT_NE(guide, nullptr);
+        ASSERT_TRUE(guide->isVisible());
+        const QList<QQuickItem*> rows = guide->parentItem()->childItems();
+        const qsizetype at = rows.indexOf(guide);
+        ASSERT_GE(at, 0);
+        ASSERT_LT(at + 1, rows.size());
+        QQuickItem* next = rows[at + 1];
+        EXPECT_NEAR(guide->height(), guide->width() * 9 / 16, 1.0) << "window width " << width;
+        EXPECT_GE(next->y(), guide->y() + guide->height()) << "window width " << width;
+    }
+}
+
+// Whichever page is opened, from the top of the list or its bottom, its row in the navigation list is
+// in view, in a window too low to show the whole list.
+TEST_F(MainWindowPicturesTest, TheOpenedPageIsInViewInTheNavigationList)
+{
+    CommandLineOptions options;
+    options.Minimized = true;
+    m_app = std::make_unique<App>(options);
+    m_app->Start();
+    m_app->ShowMainWindow();
+    QQuickWindow* window = m_app->MainWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->resize(1120, 560);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(window->grabWindow().isNull()); // laid out at that height
+    MainWindowViewModel& model = m_app->Services().MainWindow();
+    NavigationItems* items = model.navigationItems();
+    QStringList keys;
+    for (int row = 0; row < items->rowCount(); ++row) {
+        if (!items->keyAt(row).isEmpty()) {
+            keys << items->keyAt(row);
+        }
+    }
+    ASSERT_GT(keys.size(), 2);
+    QQuickItem* nav = FindItem(window->contentItem(), QStringLiteral("Nav"));
+    ASSERT_NE(nav, nullptr);
+
+    for (const QString& key : { keys.last(), keys.first(), keys.last(), keys[keys.size() / 2], keys.first() }) {
+        model.navigate(key);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(window->grabWindow().isNull());
+        auto* current = nav->property("currentItem").value<QQuickItem*>();
+        ASSERT_NE(current, nullptr) << key.toStdString();
+        const double top = nav->property("contentY").toDouble();
+        ASSERT_LT(nav->height(), nav->property("contentHeight").toDouble()) << "the list scrolls";
+        EXPECT_GE(current->y(), top - 0.5) << key.toStdString();
+        EXPECT_LE(current->y() + current->height(), top + nav->height() + 0.5) << key.toStdString();
+    }
 }
 
 } // namespace

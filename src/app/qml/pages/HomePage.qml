@@ -12,6 +12,8 @@ Item {
 
     property HomePageViewModel viewModel: null
     readonly property var pal: Style.colors(page)
+    // The width the content column gets from the page's width (a real, as the ratio converter takes).
+    readonly property real columnWidth: Math.min(body.Layout.maximumWidth, Math.max(body.Layout.minimumWidth, frame.width))
 
     function open(key) {
         if (page.viewModel)
@@ -187,6 +189,7 @@ Item {
             B.ScrollBar.vertical: B.ScrollBar { policy: B.ScrollBar.AsNeeded }
 
             ColumnLayout {
+                id: frame
                 x: 34
                 y: 26
                 width: Math.max(0, scroller.width - 34 - 46)
@@ -204,6 +207,12 @@ Item {
                     GuideView {
                         objectName: "Guide"
                         Layout.fillWidth: true
+                        // The card is 16:9 of the content column. Its height follows the width the
+                        // column gets from the page, not the card's own width: that one is set while
+                        // the column lays out its rows, and a height that changes then leaves the
+                        // column for good with the height of the width before, the sections below
+                        // sliding under the card.
+                        implicitHeight: AspectRatioConverter.convert(page.columnWidth)
                         viewModel: page.viewModel ? page.viewModel.guide : null
                         visible: viewModel !== null
                     }

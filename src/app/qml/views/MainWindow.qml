@@ -22,6 +22,9 @@ ThemedWindow {
         root.syncingSelection = true
         nav.currentIndex = row
         nav.lastSelected = row
+        // A page opened from elsewhere (a link, the tray) shows its row even when the list was
+        // scrolled away from it.
+        nav.positionViewAtIndex(row, ListView.Contain)
         root.syncingSelection = false
     }
 
