@@ -82,30 +82,43 @@ protected:
         HostingFixture::TearDown();
     }
 
+    // Starts the program minimised and opens its main window: the window once it is on screen, or null.
+    QQuickWindow* OpenMainWindow()
+    {
+        CommandLineOptions options;
+        options.Minimized = true;
+        m_app = std::make_unique<App>(options);
+        m_app->Start();
+        m_app->ShowMainWindow();
+        QQuickWindow* window = m_app->MainWindow();
+        return window != nullptr && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+    }
+
+    // The keys of the navigation's pages, in the list's order.
+    static QStringList PageKeys(MainWindowViewModel& model)
+    {
+        QStringList keys;
+        NavigationItems* items = model.navigationItems();
+        for (int row = 0; row < items->rowCount(); ++row) {
+            if (!items->keyAt(row).isEmpty()) {
+                keys << items->keyAt(row);
+            }
+        }
+        return keys;
+    }
+
     std::unique_ptr<App> m_app;
     QtMessageHandler m_previous = nullptr;
 };
 
 TEST_F(MainWindowPicturesTest, EveryPageInBothThemes)
 {
-    CommandLineOptions options;
-    options.Minimized = true;
-    m_app = std::make_unique<App>(options);
-    m_app->Start();
-    m_app->ShowMainWindow();
-    QQuickWindow* window = m_app->MainWindow();
+    QQuickWindow* window = OpenMainWindow();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     MainWindowViewModel& model = m_app->Services().MainWindow();
 
     // Every page of the navigation; without any, the window as it opens.
-    QStringList keys;
-    NavigationItems* items = model.navigationItems();
-    for (int row = 0; row < items->rowCount(); ++row) {
-        if (!items->keyAt(row).isEmpty()) {
-            keys << items->keyAt(row);
-        }
-    }
+    QStringList keys = PageKeys(model);
     if (keys.isEmpty()) {
         keys << model.currentKey();
     }
@@ -139,14 +152,8 @@ TEST_F(MainWindowPicturesTest, EveryPageInBothThemes)
 // every width the window is given and as soon as the window has been laid out once for that width.
 TEST_F(MainWindowPicturesTest, TheHomeSectionsStartBelowTheGuideCardAtEveryWidth)
 {
-    CommandLineOptions options;
-    options.Minimized = true;
-    m_app = std::make_unique<App>(options);
-    m_app->Start();
-    m_app->ShowMainWindow();
-    QQuickWindow* window = m_app->MainWindow();
+    QQuickWindow* window = OpenMainWindow();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     m_app->Services().MainWindow().navigate(QStringLiteral("home"));
 
     for (const int width : { 1120, 1500, 960, 1900, 1120 }) {
@@ -170,25 +177,13 @@ TEST_F(MainWindowPicturesTest, TheHomeSectionsStartBelowTheGuideCardAtEveryWidth
 // in view, in a window too low to show the whole list.
 TEST_F(MainWindowPicturesTest, TheOpenedPageIsInViewInTheNavigationList)
 {
-    CommandLineOptions options;
-    options.Minimized = true;
-    m_app = std::make_unique<App>(options);
-    m_app->Start();
-    m_app->ShowMainWindow();
-    QQuickWindow* window = m_app->MainWindow();
+    QQuickWindow* window = OpenMainWindow();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     window->resize(1120, 560);
     QCoreApplication::processEvents();
     ASSERT_FALSE(window->grabWindow().isNull()); // laid out at that height
     MainWindowViewModel& model = m_app->Services().MainWindow();
-    NavigationItems* items = model.navigationItems();
-    QStringList keys;
-    for (int row = 0; row < items->rowCount(); ++row) {
-        if (!items->keyAt(row).isEmpty()) {
-            keys << items->keyAt(row);
-        }
-    }
+    const QStringList keys = PageKeys(model);
     ASSERT_GT(keys.size(), 2);
     QQuickItem* nav = FindItem(window->contentItem(), QStringLiteral("Nav"));
     ASSERT_NE(nav, nullptr);
