@@ -118,6 +118,20 @@ protected:
     void Picture(const QString& name, QQuickItem* part = nullptr) { m_host->Picture(name, part); }
     QQuickWindow* Window() const { return m_host->Window(); }
 
+    // The first item under `root` in the item tree that shows the text.
+    static QQuickItem* FindByText(QQuickItem* root, const QString& text)
+    {
+        for (QQuickItem* child : root->childItems()) {
+            if (child->property("text").toString() == text) {
+                return child;
+            }
+            if (QQuickItem* found = FindByText(child, text)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
     template <typename T = QQuickItem> T* Find(QObject* root, const char* name)
     {
         auto* found = root->findChild<T*>(QString::fromLatin1(name));
@@ -187,6 +201,16 @@ TEST_F(UsagePagesTest, TheHomePageWithADashboard)
         home.OnShown();
         ASSERT_TRUE(dashboard.hasTiles());
         Picture(QStringLiteral("home-%1").arg(QLatin1String(v.name)));
+
+        // The promises' row is as high as its promises: their wrapped lines follow the widths the row
+        // gives them, not the narrower ones of the first layout.
+        QQuickItem* line = FindByText(page, QStringLiteral("No connection needed"));
+        ASSERT_NE(line, nullptr);
+        QQuickItem* row = line->parentItem() ? line->parentItem()->parentItem() : nullptr;
+        ASSERT_NE(row, nullptr);
+        EXPECT_NEAR(line->height(), line->implicitHeight(), 1.0) << v.name;
+        EXPECT_NEAR(row->height(), row->implicitHeight(), 1.0) << v.name;
+        EXPECT_NEAR(line->mapToItem(row, QPointF(0, line->height())).y(), row->height(), 1.0) << v.name;
     }
 }
 

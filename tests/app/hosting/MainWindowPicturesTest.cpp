@@ -52,6 +52,17 @@ int Colours(const QImage& picture)
     return static_cast<int>(seen.size());
 }
 
+// Every item under `root` in the window's item tree that has the property.
+void CollectWithProperty(QQuickItem* root, const char* property, QList<QQuickItem*>& found)
+{
+    for (QQuickItem* child : root->childItems()) {
+        if (child->property(property).isValid()) {
+            found << child;
+        }
+        CollectWithProperty(child, property, found);
+    }
+}
+
 // The first item under `root` in the window's item tree with the given object name.
 QQuickItem* FindItem(QQuickItem* root, const QString& name)
 {
@@ -199,6 +210,35 @@ TEST_F(MainWindowPicturesTest, TheOpenedPageIsInViewInTheNavigationList)
         EXPECT_GE(current->y(), top - 0.5) << key.toStdString();
         EXPECT_LE(current->y() + current->height(), top + nav->height() + 0.5) << key.toStdString();
     }
+}
+
+// On every page with an introduction beside its flow diagram, the introduction's lines are drawn
+// centred on the row, however its width changed while the page was laid out.
+TEST_F(MainWindowPicturesTest, EveryIntroductionIsCentredBesideItsDiagram)
+{
+    QQuickWindow* window = OpenMainWindow();
+    ASSERT_NE(window, nullptr);
+    MainWindowViewModel& model = m_app->Services().MainWindow();
+    int rows = 0;
+    for (const QString& key : PageKeys(model)) {
+        model.navigate(key);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(window->grabWindow().isNull());
+        QList<QQuickItem*> introRows;
+        CollectWithProperty(window->contentItem(), "intro", introRows);
+        for (QQuickItem* row : std::as_const(introRows)) {
+            auto* text = row->property("intro").value<QQuickItem*>();
+            if (text == nullptr || !row->isVisible() || text->property("text").toString().isEmpty()) {
+                continue;
+            }
+            ++rows;
+            const double drawn = text->property("contentHeight").toDouble();
+            const bool centred = text->property("verticalAlignment").toInt() == Qt::AlignVCenter;
+            const double top = text->y() + (centred ? (text->height() - drawn) / 2 : 0);
+            EXPECT_NEAR(top + drawn / 2, row->height() / 2, 1.5) << key.toStdString();
+        }
+    }
+    EXPECT_GT(rows, 3) << "pages with an introduction row were seen";
 }
 
 } // namespace

@@ -95,7 +95,9 @@ Item {
         color: page.pal.Faint
     }
 
-    component Promise: ColumnLayout {
+    // A column, not a layout: its wrapped text's height follows the width the row gives it, which a
+    // nested layout, asked while the row places it, would keep at the height of its first width.
+    component Promise: Column {
         id: promise
         property string path
         property string headline
@@ -106,9 +108,9 @@ Item {
         Layout.alignment: Qt.AlignTop
         Layout.leftMargin: 8
         Layout.rightMargin: 8
-        OutlineIcon { Layout.alignment: Qt.AlignHCenter; path: promise.path; stroke: page.pal.AccentInk }
-        StyledText { classes: "setting"; font.pixelSize: 14; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; text: promise.headline }
-        StyledText { classes: "faint"; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: promise.sub }
+        OutlineIcon { anchors.horizontalCenter: parent.horizontalCenter; path: promise.path; stroke: page.pal.AccentInk }
+        StyledText { classes: "setting"; font.pixelSize: 14; width: promise.width; horizontalAlignment: Text.AlignHCenter; text: promise.headline }
+        StyledText { classes: "faint"; width: promise.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: promise.sub }
     }
 
     component Question: ColumnLayout {

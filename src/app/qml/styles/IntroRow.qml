@@ -15,8 +15,11 @@ RowLayout {
         id: introText
         classes: "intro"
         text: introRow.text
+        // The whole row's height, its lines centred in it: a wrapping text's height follows its width,
+        // which the row sets while placing it, and a row laid out once keeps the height of the first.
+        verticalAlignment: Text.AlignVCenter
         Layout.fillWidth: true
-        Layout.alignment: Qt.AlignVCenter
+        Layout.fillHeight: true
         Layout.rightMargin: 28
     }
     FlowTree {
