@@ -61,14 +61,7 @@ std::size_t AttributionMemo::AppId(const QString& app)
     facts.Browser = KnownBrowsers::Contains(app);
     facts.System = UsageClassifier::SystemVerdict(app);
     facts.WholeApp = m_rules->Matcher && m_rules->Matcher->CoversApp(app);
-    m_apps.push_back(std::move(facts));
-    try {
-        m_appIds.Add(hash);
-    } catch (...) {
-        m_apps.pop_back();
-        throw;
-    }
-    return m_apps.size() - 1;
+    return m_appIds.Append(m_apps, hash, std::move(facts));
 }
 
 std::size_t AttributionMemo::TitleId(const QString& title)
@@ -78,14 +71,7 @@ std::size_t AttributionMemo::TitleId(const QString& title)
         = m_titleIds.Find(hash, [&](std::size_t id) { return m_titles[id].Title == title; })) {
         return *known;
     }
-    m_titles.emplace_back(TitleFacts { .Title = title });
-    try {
-        m_titleIds.Add(hash);
-    } catch (...) {
-        m_titles.pop_back();
-        throw;
-    }
-    return m_titles.size() - 1;
+    return m_titleIds.Append(m_titles, hash, TitleFacts { .Title = title });
 }
 
 AttributionMemo::Facts AttributionMemo::Make(AppFacts& app, TitleFacts& title)

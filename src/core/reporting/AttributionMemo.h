@@ -4,7 +4,7 @@
 #include "matching/PreparedSites.h"
 #include "reporting/ChunkedList.h"
 #include "reporting/FlatIndex.h"
-#include "reporting/TextIdIndex.h"
+#include "common/TextIdIndex.h"
 #include "reporting/UsageItemHash.h"
 #include "usage/UsageAttribution.h"
 #include "usage/UsageClassifier.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TextIdIndex.h"
+
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -37,11 +39,7 @@ private:
         QString Value;
     };
 
-    void Grow();
-
-    // Per slot 0 when empty, else the high half of the text's hash and its index in m_texts plus one.
-    std::vector<std::uint64_t> m_slots;
-    std::uint64_t m_mask = 0;
+    TextIdIndex m_ids; // the index of each text in m_texts, by its hash
     std::vector<Text> m_texts;
     std::string m_bytes;
 };

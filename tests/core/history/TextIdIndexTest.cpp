@@ -1,5 +1,5 @@
 #include "reporting/ChunkedList.h"
-#include "reporting/TextIdIndex.h"
+#include "common/TextIdIndex.h"
 
 #include <QHash>
 #include <QString>

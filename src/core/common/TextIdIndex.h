@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -35,6 +37,9 @@ public:
     // Adds the next id (Size() before the call) for a text with the hash that is not in the index yet.
     void Add(std::uint64_t hash)
     {
+        if (m_hashes.size() >= kIdBits - 1) {
+            throw std::length_error("too many distinct texts in one index");
+        }
         if ((m_hashes.size() + 1) * 2 > m_slots.size()) {
             Grow();
         }
@@ -45,6 +50,20 @@ public:
     std::size_t Size() const { return m_hashes.size(); }
 
     void Clear() { Reset(0); }
+
+    // Appends the text's entry to the caller's list, kept by id, and adds its id; when either fails,
+    // neither the list nor the index has changed. Gives the id.
+    template <typename List, typename Entry> std::size_t Append(List& list, std::uint64_t hash, Entry&& entry)
+    {
+        list.emplace_back(std::forward<Entry>(entry));
+        try {
+            Add(hash);
+        } catch (...) {
+            list.pop_back();
+            throw;
+        }
+        return list.size() - 1;
+    }
 
 private:
     static constexpr std::uint64_t kIdBits = 0xFFFF'FFFFULL;
