@@ -83,57 +83,63 @@ AttributionMemo::Facts AttributionMemo::Make(AppFacts& app, TitleFacts& title)
         if (!title.Site) {
             title.Site = UsageClassifier::SiteFromTitle(title.Title, *m_sites);
         }
-        facts.Site = *title.Site;
+        facts.TitleSite = &*title.Site;
     }
     if (facts.SystemApp) {
         return facts;
     }
 
-    // As UsageAttribution::OfCounted, from the parts.
-    int specificId = app.ItemId;
-    UsageAttribution& attribution = facts.Attribution;
-    attribution.App = app.Item;
-    attribution.Specific = app.Item;
+    // As UsageAttribution::OfCounted, from the parts, by item id.
+    facts.AppItem = app.ItemId;
+    facts.SpecificItem = app.ItemId;
+    bool site = false;
     if (app.Browser) {
-        if (!facts.Site || *facts.Site == QLatin1String(UsageClassifier::kOtherSites)) {
-            if (!app.OtherPages) {
-                UsageItem item { .Kind = UsageKind::OtherPages,
-                    .Name = app.Item.Name + QStringLiteral(" (other pages)") };
-                app.OtherPagesId = ItemId(item);
-                app.OtherPages = std::move(item);
+        const std::optional<QString>& titleSite = *title.Site;
+        if (!titleSite || *titleSite == QLatin1String(UsageClassifier::kOtherSites)) {
+            if (app.OtherPagesId == kNoItem) {
+                app.OtherPagesId = ItemId(UsageItem {
+                    .Kind = UsageKind::OtherPages, .Name = app.Item.Name + QStringLiteral(" (other pages)") });
             }
-            attribution.Specific = *app.OtherPages;
-            specificId = app.OtherPagesId;
+            facts.SpecificItem = app.OtherPagesId;
         } else {
-            if (!title.SiteItem) {
-                UsageItem item { .Kind = UsageKind::Website, .Name = *facts.Site };
-                title.SiteId = ItemId(item);
-                title.SiteItem = std::move(item);
+            if (title.SiteId == kNoItem) {
+                title.SiteId = ItemId(UsageItem { .Kind = UsageKind::Website, .Name = *titleSite });
             }
-            attribution.Specific = *title.SiteItem;
-            specificId = title.SiteId;
+            facts.SpecificItem = title.SiteId;
         }
+        site = true;
     }
     if (app.WholeApp) {
-        attribution.Cover = RuleCover::WholeApp;
+        facts.Cover = RuleCover::WholeApp;
     } else {
         std::optional<bool>& covered = app.Browser ? title.CoveredInBrowser : title.CoveredElsewhere;
         if (!covered) {
             covered = m_rules->Matcher && m_rules->Matcher->CoversTitle(title.Title, app.Browser);
         }
-        attribution.Cover = *covered ? RuleCover::SomeWindows : RuleCover::None;
+        facts.Cover = *covered ? RuleCover::SomeWindows : RuleCover::None;
     }
 
     // As UsageAttribution::In, by item id, for each view of kViews.
-    const bool site
-        = attribution.Specific.Kind == UsageKind::Website || attribution.Specific.Kind == UsageKind::OtherPages;
-    facts.Items[0] = specificId;
-    facts.Items[1] = site ? specificId : kNoItem;
+    facts.Items[0] = facts.SpecificItem;
+    facts.Items[1] = site ? facts.SpecificItem : kNoItem;
     facts.Items[2] = app.ItemId;
-    facts.Items[3] = attribution.Cover == RuleCover::WholeApp ? app.ItemId
-        : attribution.Cover == RuleCover::SomeWindows         ? specificId
-                                                              : kNoItem;
+    facts.Items[3] = facts.Cover == RuleCover::WholeApp ? app.ItemId
+        : facts.Cover == RuleCover::SomeWindows         ? facts.SpecificItem
+                                                        : kNoItem;
     return facts;
+}
+
+UsageAttribution AttributionMemo::Attribution(const Facts& facts) const
+{
+    if (facts.SystemApp) {
+        return {};
+    }
+    return UsageAttribution { .App = Item(facts.AppItem), .Specific = Item(facts.SpecificItem), .Cover = facts.Cover };
+}
+
+std::optional<QString> AttributionMemo::Site(const Facts& facts)
+{
+    return facts.TitleSite != nullptr ? *facts.TitleSite : std::nullopt;
 }
 
 const AttributionMemo::Facts& AttributionMemo::OfIds(std::size_t app, std::size_t title)

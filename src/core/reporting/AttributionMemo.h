@@ -44,11 +44,15 @@ public:
     struct Facts {
         // UsageClassifier::IsSystemApp of the pair.
         bool SystemApp = false;
-        // For a known browser, the site UsageClassifier::SiteFromTitle finds with the rules' website
-        // patterns (which may be none); none for any other app.
-        std::optional<QString> Site;
-        // What a counted stretch of the pair counts as; meaningless for a system app.
-        UsageAttribution Attribution;
+        // Item ids (see Item) of the app's own item and of the specific item a counted stretch of the pair
+        // counts as; kNoItem for a system app. Attribution puts them together.
+        int AppItem = kNoItem;
+        int SpecificItem = kNoItem;
+        // How far the rules cover a counted stretch of the pair; meaningless for a system app.
+        RuleCover Cover = RuleCover::None;
+        // For a known browser, the site of the title as Site gives it (kept once per title); null for any
+        // other app.
+        const std::optional<QString>* TitleSite = nullptr;
         // Dense, in order of first ask: 0, 1, 2, ...
         std::size_t Index = 0;
         // Per view of kViews, the id (see Item) of the item the pair counts under there, or kNoItem;
@@ -74,6 +78,11 @@ public:
     // The same for the events from the index on; entry i is of events[from + i].
     std::vector<EventFacts> OfEach(const std::vector<ActivityEvent>& events, std::size_t from);
     std::size_t Size() const { return m_facts.size(); }
+    // What a counted stretch of the pair counts as; meaningless for a system app.
+    UsageAttribution Attribution(const Facts& facts) const;
+    // For a known browser, the site UsageClassifier::SiteFromTitle finds in the pair's title with the
+    // rules' website patterns (which may be none); none for any other app.
+    static std::optional<QString> Site(const Facts& facts);
     // The item of an id from Facts::Items; ids are dense from 0 and stay until Clear.
     const UsageItem& Item(int id) const { return m_items[static_cast<std::size_t>(id)]; }
     std::size_t ItemCount() const { return m_items.size(); }
@@ -88,16 +97,14 @@ private:
         bool Browser = false;
         UsageClassifier::AppVerdict System = UsageClassifier::AppVerdict::NotSystem;
         bool WholeApp = false; // an app member of an enabled rule matches it
-        std::optional<UsageItem> OtherPages; // a browser's other pages, made on first use
-        int OtherPagesId = kNoItem;
+        int OtherPagesId = kNoItem; // the item of a browser's other pages, made on first use
     };
     // What a title comes to whatever its app; each part worked out on first use.
     struct TitleFacts {
         QString Title;
         std::optional<bool> SystemTitle;
         std::optional<std::optional<QString>> Site; // as a browser shows it
-        std::optional<UsageItem> SiteItem; // the item of Site, made on first use
-        int SiteId = kNoItem;
+        int SiteId = kNoItem; // the item of Site, made on first use
         std::optional<bool> CoveredInBrowser;
         std::optional<bool> CoveredElsewhere;
     };

@@ -246,7 +246,7 @@ std::map<QDate, std::shared_ptr<const UsageDay>> UsageHistory::LoadPast(QDate fi
                             ReadDay { .Events = std::move(events), .Facts = std::move(dayEvents), .Window = window }) };
                 } else {
                     m_timelineCache = DayStretches { .Day = day,
-                        .Stretches = std::make_shared<const std::vector<UsageStretch>>(Counted(dayEvents, window)),
+                        .Stretches = std::make_shared<const std::vector<UsageStretch>>(Counted(dayEvents, window, memo)),
                         .Unmade = nullptr };
                 }
             }
@@ -390,11 +390,11 @@ bool UsageHistory::IsFinal(
 std::vector<UsageStretch> UsageHistory::Counted(
     const std::vector<ActivityEvent>& events, const DayWindow& window, AttributionMemo& memo)
 {
-    return Counted(memo.OfEach(events), window);
+    return Counted(memo.OfEach(events), window, memo);
 }
 
 std::vector<UsageStretch> UsageHistory::Counted(
-    const std::vector<AttributionMemo::EventFacts>& events, const DayWindow& window)
+    const std::vector<AttributionMemo::EventFacts>& events, const DayWindow& window, const AttributionMemo& memo)
 {
     std::vector<UsageStretch> counted;
     counted.reserve(events.size());
@@ -402,7 +402,7 @@ std::vector<UsageStretch> UsageHistory::Counted(
     for (const AttributionMemo::EventFacts& entry : events) {
         if (const auto piece = UsageDayBuilder::CountedPiece(entry, window.StartTs, to)) {
             counted.push_back(UsageStretch {
-                .Attribution = entry.PairFacts->Attribution, .StartTs = piece->first, .EndTs = piece->second });
+                .Attribution = memo.Attribution(*entry.PairFacts), .StartTs = piece->first, .EndTs = piece->second });
         }
     }
     return counted;
@@ -426,11 +426,11 @@ UsageHistory::StretchList UsageHistory::PastStretches(std::optional<DayStretches
     return stretches;
 }
 
-const UsageHistory::StretchList& UsageHistory::StretchesOf(DayStretches& cache)
+const UsageHistory::StretchList& UsageHistory::StretchesOf(DayStretches& cache) const
 {
     if (!cache.Stretches) {
         const ReadDay& read = *cache.Unmade;
-        cache.Stretches = std::make_shared<const std::vector<UsageStretch>>(Counted(read.Facts, read.Window));
+        cache.Stretches = std::make_shared<const std::vector<UsageStretch>>(Counted(read.Facts, read.Window, *m_memo));
         cache.Unmade.reset();
     }
     return cache.Stretches;

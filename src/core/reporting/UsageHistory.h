@@ -130,11 +130,11 @@ private:
         const std::vector<ActivityEvent>& events, const DayWindow& window, AttributionMemo& memo);
     // The same with each event's facts already looked up.
     static std::vector<UsageStretch> Counted(
-        const std::vector<AttributionMemo::EventFacts>& events, const DayWindow& window);
+        const std::vector<AttributionMemo::EventFacts>& events, const DayWindow& window, const AttributionMemo& memo);
     // The counted pieces of a finished past day, through the given one-day cache.
     StretchList PastStretches(std::optional<DayStretches>& cache, const DayWindow& window);
     // The cache's pieces, made now from its read when they were not made yet.
-    static const StretchList& StretchesOf(DayStretches& cache);
+    const StretchList& StretchesOf(DayStretches& cache) const;
     // The spans [start, end) of the events of the window that count as use, cut to the window and its
     // moment, in event order; what they count as is not worked out.
     using PieceList = std::shared_ptr<const std::vector<std::pair<std::int64_t, std::int64_t>>>;

@@ -62,11 +62,11 @@ TEST(AttributionMemoTest, GivesWhatEachPairComesToWorkedOutDirectly)
             const AttributionMemo::Facts& facts = memo.Of(app, title);
             SCOPED_TRACE(std::string(appText) + " / " + titleText);
             EXPECT_EQ(facts.SystemApp, UsageClassifier::IsSystemApp(app, title));
-            EXPECT_EQ(facts.Site, SessionBuilder::OpenStretch::SiteOf(e, *rules->Sites));
+            EXPECT_EQ(AttributionMemo::Site(facts), SessionBuilder::OpenStretch::SiteOf(e, *rules->Sites));
             const std::optional<UsageAttribution> direct = UsageAttribution::Of(e, *rules);
             EXPECT_EQ(direct.has_value(), !facts.SystemApp);
             if (direct) {
-                EXPECT_EQ(facts.Attribution, *direct) << facts.Attribution.toString().toStdString();
+                EXPECT_EQ(memo.Attribution(facts), *direct) << memo.Attribution(facts).toString().toStdString();
             }
             // Each view's item id names the item the attribution counts under there.
             for (std::size_t view = 0; view < AttributionMemo::kViews.size(); ++view) {
