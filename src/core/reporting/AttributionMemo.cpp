@@ -19,8 +19,10 @@ AttributionMemo::AttributionMemo(std::shared_ptr<const UsageRules> rules)
     , m_appIds(64)
     , m_titleIds(256)
     , m_index(256)
+    , m_itemIds(128)
 {
     m_apps.reserve(64);
+    m_items.reserve(128);
 }
 
 namespace {
@@ -35,16 +37,12 @@ std::uint64_t hashOf(const QString& text)
 
 int AttributionMemo::ItemId(const UsageItem& item)
 {
-    const auto [found, added] = m_itemIds.try_emplace(item, static_cast<int>(m_items.size()));
-    if (added) {
-        try {
-            m_items.push_back(item);
-        } catch (...) {
-            m_itemIds.erase(found);
-            throw;
-        }
+    const std::uint64_t hash = UsageItemHash()(item);
+    if (const std::optional<std::size_t> known
+        = m_itemIds.Find(hash, [&](std::size_t id) { return m_items[id] == item; })) {
+        return static_cast<int>(*known);
     }
-    return found->second;
+    return static_cast<int>(m_itemIds.Append(m_items, hash, item));
 }
 
 std::size_t AttributionMemo::AppId(const QString& app)
@@ -211,7 +209,7 @@ void AttributionMemo::Clear()
     m_apps.clear();
     m_titleIds.Clear();
     m_titles.clear();
-    m_itemIds.clear();
+    m_itemIds.Clear();
     m_items.clear();
 }
 

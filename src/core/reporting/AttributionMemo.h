@@ -128,7 +128,7 @@ private:
     // By app id in the high half and title id in the low half.
     FlatIndex<std::uint64_t, std::size_t, IdHash> m_index;
     std::vector<UsageItem> m_items; // by id
-    std::unordered_map<UsageItem, int, UsageItemHash> m_itemIds;
+    TextIdIndex m_itemIds;
 };
 
 } // namespace qv

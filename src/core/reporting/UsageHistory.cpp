@@ -347,6 +347,23 @@ std::map<QDate, std::vector<std::size_t>> UsageHistory::ByDay(
         return epoch.addDays(local >= 0 ? local / kDay : -((-local + kDay - 1) / kDay));
     };
     std::map<QDate, std::vector<std::size_t>> byDay;
+    if (const QDate day = dayOf(first.StartTs);
+        offsets.Constant() && first.StartTs < last.EndTs && dayOf(last.EndTs - 1) == day) {
+        // A span within one day under one offset: the local time only grows over the span, so every moment of it lies
+        // in the day of its ends, and so does every event that reaches into it.
+        std::vector<std::size_t> indexes;
+        indexes.reserve(events.size());
+        for (std::size_t index = 0; index < events.size(); ++index) {
+            const ActivityEvent& e = events[index];
+            if (std::min(e.StartTs + e.DurationSec, last.EndTs) > std::max(e.StartTs, first.StartTs)) {
+                indexes.push_back(index);
+            }
+        }
+        if (!indexes.empty()) {
+            byDay.emplace(day, std::move(indexes));
+        }
+        return byDay;
+    }
     auto hint = byDay.end();
     for (std::size_t index = 0; index < events.size(); ++index) {
         const ActivityEvent& e = events[index];

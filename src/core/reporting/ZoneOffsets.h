@@ -16,6 +16,8 @@ public:
 
     // The offset in seconds in force at the moment; moments before the span take the offset at its start.
     std::int64_t At(std::int64_t moment) const;
+    // Whether one offset holds over the whole span.
+    bool Constant() const { return m_transitions.empty(); }
 
 private:
     std::int64_t m_base;

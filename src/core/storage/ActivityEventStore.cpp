@@ -313,10 +313,10 @@ std::vector<ActivityEvent> ActivityEventStore::ReadRows(
     rows.reserve(expected);
     // A span of days repeats a few dozen apps and a few hundred titles thousands of times.
     TextInterner texts(std::min<std::size_t>(expected, 256));
-    m_database.Query<int>(text, params, [&](const SqliteStatement& row) {
+    m_database.ForEach(text, params, [&](const SqliteStatement& row) {
         if (std::optional<ActivityEvent> event = ReadRow(row, texts)) {
             rows.push_back(std::move(*event));
-            return 0;
+            return;
         }
         // One row the program cannot make sense of must not stop tracking, blocking or a report: it is
         // left out of every answer, and said once per run.
@@ -330,7 +330,6 @@ std::vector<ActivityEvent> ActivityEventStore::ReadRows(
                 + QStringLiteral(" has an unknown activity_state \"") + row.Text(5)
                 + QStringLiteral("\" and is left out of the timeline"));
         }
-        return 0;
     });
     return rows;
 }
@@ -433,11 +432,11 @@ std::vector<ActivityEvent> ActivityEventStore::GetOverlapping(std::int64_t start
     for (;;) {
         SqliteParams params;
         params.Add("$start", start).Add("$end", end).Add("$first", start - *longest);
-        std::vector<ActivityEvent> rows = ReadRows(kColumns
-                + QStringLiteral("\nFROM activity_event INDEXED BY ix_activity_event_start\n"
-                                 "WHERE start_ts >= $first AND start_ts < $end AND end_ts > $start\n"
-                                 "ORDER BY start_ts;"),
-            params, nullptr, static_cast<std::size_t>(expected));
+        static const QString kOverlapping = kColumns
+            + QStringLiteral("\nFROM activity_event INDEXED BY ix_activity_event_start\n"
+                             "WHERE start_ts >= $first AND start_ts < $end AND end_ts > $start\n"
+                             "ORDER BY start_ts;");
+        std::vector<ActivityEvent> rows = ReadRows(kOverlapping, params, nullptr, static_cast<std::size_t>(expected));
         if (hours >= 1.0) {
             m_rowsPerHour.store(static_cast<double>(rows.size()) / hours);
         }

@@ -59,6 +59,11 @@ public:
         ForEachRow(text, params, [&](const SqliteStatement& row) { rows.push_back(reader(row)); });
         return rows;
     }
+    // Calls onRow for every row, in row order.
+    void ForEach(const QString& text, const SqliteParams& params, const SqliteConnection::RowReader& onRow)
+    {
+        ForEachRow(text, params, onRow);
+    }
     // The reader's value for the first row, or nothing when there is no row.
     template <typename T, typename Reader>
     std::optional<T> QueryOne(const QString& text, const SqliteParams& params, Reader&& reader)

@@ -249,6 +249,28 @@ TEST_F(UsageHistoryMonthTest, AnswersMatchSumsOverTheStoredEvents)
         EXPECT_EQ(HoursOf(again[0]->Slice(UsageFilter::RuleApps)), HoursOf(built->Slice(UsageFilter::RuleApps)));
         EXPECT_EQ(again[0]->SessionCount(), built->SessionCount());
     }
+
+    // Read alone by a history of its own, each day (the repeated hour's among them) comes out as in the
+    // month's read.
+    for (const auto& built : days) {
+        SCOPED_TRACE(built->Day().toString(Qt::ISODate).toStdString());
+        UsageHistory alone(Events(), Guards(), Clock());
+        const auto own = alone.Days(built->Day(), built->Day());
+        ASSERT_EQ(own.size(), 1U);
+        EXPECT_EQ(own[0]->TotalSec(), built->TotalSec());
+        for (int view = 0; view < 4; ++view) {
+            EXPECT_EQ(HoursOf(own[0]->Slice(static_cast<UsageFilter>(view))),
+                HoursOf(built->Slice(static_cast<UsageFilter>(view))))
+                << "view " << view;
+        }
+        EXPECT_EQ(own[0]->SessionCount(), built->SessionCount());
+        EXPECT_EQ(own[0]->LongestSessionSec(), built->LongestSessionSec());
+        EXPECT_EQ(own[0]->Span().has_value(), built->Span().has_value());
+        if (own[0]->Span() && built->Span()) {
+            EXPECT_EQ(own[0]->Span()->First, built->Span()->First);
+            EXPECT_EQ(own[0]->Span()->Last, built->Span()->Last);
+        }
+    }
 }
 
 } // namespace
