@@ -50,8 +50,8 @@ public:
         int SpecificItem = kNoItem;
         // How far the rules cover a counted stretch of the pair; meaningless for a system app.
         RuleCover Cover = RuleCover::None;
-        // For a known browser, the site of the title as Site gives it (kept once per title); null for any
-        // other app.
+        // For a known browser, the site of the title as Site gives it, kept once per title in the memo
+        // until Clear; null for any other app.
         const std::optional<QString>* TitleSite = nullptr;
         // Dense, in order of first ask: 0, 1, 2, ...
         std::size_t Index = 0;
