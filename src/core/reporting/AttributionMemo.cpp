@@ -90,7 +90,6 @@ AttributionMemo::Facts AttributionMemo::Make(AppFacts& app, TitleFacts& title)
     // As UsageAttribution::OfCounted, from the parts, by item id.
     facts.AppItem = app.ItemId;
     facts.SpecificItem = app.ItemId;
-    bool site = false;
     if (app.Browser) {
         const std::optional<QString>& titleSite = *title.Site;
         if (!titleSite || *titleSite == QLatin1String(UsageClassifier::kOtherSites)) {
@@ -105,7 +104,6 @@ AttributionMemo::Facts AttributionMemo::Make(AppFacts& app, TitleFacts& title)
             }
             facts.SpecificItem = title.SiteId;
         }
-        site = true;
     }
     if (app.WholeApp) {
         facts.Cover = RuleCover::WholeApp;
@@ -117,9 +115,10 @@ AttributionMemo::Facts AttributionMemo::Make(AppFacts& app, TitleFacts& title)
         facts.Cover = *covered ? RuleCover::SomeWindows : RuleCover::None;
     }
 
-    // As UsageAttribution::In, by item id, for each view of kViews.
+    // As UsageAttribution::In, by item id, for each view of kViews: a browser's specific item is a site or
+    // its other pages.
     facts.Items[0] = facts.SpecificItem;
-    facts.Items[1] = site ? facts.SpecificItem : kNoItem;
+    facts.Items[1] = app.Browser ? facts.SpecificItem : kNoItem;
     facts.Items[2] = app.ItemId;
     facts.Items[3] = facts.Cover == RuleCover::WholeApp ? app.ItemId
         : facts.Cover == RuleCover::SomeWindows         ? facts.SpecificItem

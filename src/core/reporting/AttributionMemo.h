@@ -1,10 +1,10 @@
 #pragma once
 
 #include "common/ActivityEvent.h"
+#include "common/TextIdIndex.h"
 #include "matching/PreparedSites.h"
 #include "reporting/ChunkedList.h"
 #include "reporting/FlatIndex.h"
-#include "common/TextIdIndex.h"
 #include "reporting/UsageItemHash.h"
 #include "usage/UsageAttribution.h"
 #include "usage/UsageClassifier.h"
@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 

@@ -246,7 +246,8 @@ std::map<QDate, std::shared_ptr<const UsageDay>> UsageHistory::LoadPast(QDate fi
                             ReadDay { .Events = std::move(events), .Facts = std::move(dayEvents), .Window = window }) };
                 } else {
                     m_timelineCache = DayStretches { .Day = day,
-                        .Stretches = std::make_shared<const std::vector<UsageStretch>>(Counted(dayEvents, window, memo)),
+                        .Stretches
+                        = std::make_shared<const std::vector<UsageStretch>>(Counted(dayEvents, window, memo)),
                         .Unmade = nullptr };
                 }
             }
@@ -346,24 +347,13 @@ std::map<QDate, std::vector<std::size_t>> UsageHistory::ByDay(
         const std::int64_t local = moment + offsets.At(moment) - kDayStart;
         return epoch.addDays(local >= 0 ? local / kDay : -((-local + kDay - 1) / kDay));
     };
-    std::map<QDate, std::vector<std::size_t>> byDay;
-    if (const QDate day = dayOf(first.StartTs);
-        offsets.Constant() && first.StartTs < last.EndTs && dayOf(last.EndTs - 1) == day) {
-        // A span within one day under one offset: the local time only grows over the span, so every moment of it lies
-        // in the day of its ends, and so does every event that reaches into it.
-        std::vector<std::size_t> indexes;
-        indexes.reserve(events.size());
-        for (std::size_t index = 0; index < events.size(); ++index) {
-            const ActivityEvent& e = events[index];
-            if (std::min(e.StartTs + e.DurationSec, last.EndTs) > std::max(e.StartTs, first.StartTs)) {
-                indexes.push_back(index);
-            }
-        }
-        if (!indexes.empty()) {
-            byDay.emplace(day, std::move(indexes));
-        }
-        return byDay;
+    // Under one offset the local time only grows, so a span whose ends lie in one day lies in it whole,
+    // and so does every event that reaches into it: its events' days need not be worked out one by one.
+    std::optional<QDate> onlyDay;
+    if (offsets.Constant() && first.StartTs < last.EndTs && dayOf(first.StartTs) == dayOf(last.EndTs - 1)) {
+        onlyDay = dayOf(first.StartTs);
     }
+    std::map<QDate, std::vector<std::size_t>> byDay;
     auto hint = byDay.end();
     for (std::size_t index = 0; index < events.size(); ++index) {
         const ActivityEvent& e = events[index];
@@ -372,8 +362,8 @@ std::map<QDate, std::vector<std::size_t>> UsageHistory::ByDay(
         if (end <= start) {
             continue;
         }
-        const QDate lastDay = dayOf(end - 1);
-        for (QDate day = dayOf(start); day <= lastDay; day = day.addDays(1)) {
+        const QDate lastDay = onlyDay ? *onlyDay : dayOf(end - 1);
+        for (QDate day = onlyDay ? *onlyDay : dayOf(start); day <= lastDay; day = day.addDays(1)) {
             // The events come by start, so the day is mostly the one last used.
             if (hint == byDay.end() || hint->first != day) {
                 hint = byDay.try_emplace(day).first;

@@ -17,6 +17,11 @@ namespace qv {
 namespace {
 
 const QString kColumns = QStringLiteral("SELECT id, start_ts, duration_sec, app, title, activity_state");
+// The rows that overlap [$start, $end), with $first the earliest start such a row can have.
+const QString kOverlapping = kColumns
+    + QStringLiteral("\nFROM activity_event INDEXED BY ix_activity_event_start\n"
+                     "WHERE start_ts >= $first AND start_ts < $end AND end_ts > $start\n"
+                     "ORDER BY start_ts;");
 
 bool ByStart(const ActivityEvent& a, const ActivityEvent& b)
 {
@@ -313,7 +318,7 @@ std::vector<ActivityEvent> ActivityEventStore::ReadRows(
     rows.reserve(expected);
     // A span of days repeats a few dozen apps and a few hundred titles thousands of times.
     TextInterner texts(std::min<std::size_t>(expected, 256));
-    m_database.ForEach(text, params, [&](const SqliteStatement& row) {
+    m_database.ForEachRow(text, params, [&](const SqliteStatement& row) {
         if (std::optional<ActivityEvent> event = ReadRow(row, texts)) {
             rows.push_back(std::move(*event));
             return;
@@ -432,10 +437,6 @@ std::vector<ActivityEvent> ActivityEventStore::GetOverlapping(std::int64_t start
     for (;;) {
         SqliteParams params;
         params.Add("$start", start).Add("$end", end).Add("$first", start - *longest);
-        static const QString kOverlapping = kColumns
-            + QStringLiteral("\nFROM activity_event INDEXED BY ix_activity_event_start\n"
-                             "WHERE start_ts >= $first AND start_ts < $end AND end_ts > $start\n"
-                             "ORDER BY start_ts;");
         std::vector<ActivityEvent> rows = ReadRows(kOverlapping, params, nullptr, static_cast<std::size_t>(expected));
         if (hours >= 1.0) {
             m_rowsPerHour.store(static_cast<double>(rows.size()) / hours);

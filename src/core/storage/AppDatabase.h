@@ -60,10 +60,7 @@ public:
         return rows;
     }
     // Calls onRow for every row, in row order.
-    void ForEach(const QString& text, const SqliteParams& params, const SqliteConnection::RowReader& onRow)
-    {
-        ForEachRow(text, params, onRow);
-    }
+    void ForEachRow(const QString& text, const SqliteParams& params, const SqliteConnection::RowReader& onRow);
     // The reader's value for the first row, or nothing when there is no row.
     template <typename T, typename Reader>
     std::optional<T> QueryOne(const QString& text, const SqliteParams& params, Reader&& reader)
@@ -88,7 +85,6 @@ private:
     void RefuseReadOnlyFile() const;
     bool OpenAndMigrate();
     void StartFreshAfterDamage();
-    void ForEachRow(const QString& text, const SqliteParams& params, const SqliteConnection::RowReader& onRow);
 
     SqliteConnectionFactory m_connections;
     mutable std::mutex m_initMutex; // held for the whole of Initialize; guards m_damagedCopyPath
