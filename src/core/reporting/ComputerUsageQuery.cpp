@@ -29,8 +29,8 @@ ComputerUsageQuery::ColumnRules::ColumnRules(RankedUsage legend, std::optional<U
     , Pick(std::move(pick))
     , Filter(filter)
 {
-    for (const ItemSeconds& entry : Legend.Named) {
-        Named.insert(entry.Item);
+    for (std::size_t place = 0; place < Legend.Named.size(); ++place) {
+        Named.emplace(Legend.Named[place].Item, place);
     }
 }
 
@@ -54,8 +54,8 @@ UsageTotals::SecondsMap ComputerUsageQuery::Totals(const UsageTotals::DayList& d
         : m_totals.Sum(UsageTotals::DayList(days.begin(), rest), filter);
     for (auto day = rest; day != days.end(); ++day) {
         if (*day) {
-            for (const auto& [item, seconds] : (*day)->Slice(filter).Seconds()) {
-                totals[item] += seconds;
+            for (const UsageSlice::Entry& entry : (*day)->Slice(filter).Entries()) {
+                totals[entry.Item] += entry.Seconds;
             }
         }
     }
@@ -188,7 +188,7 @@ PeriodUsageReport ComputerUsageQuery::Period(
         for (const std::shared_ptr<const UsageDay>& day : days) {
             // One day's seconds per item are its slice's.
             report.Columns.push_back(
-                Column(day->Day(), day->Day(), day->Slice(filter).Seconds(), 1, rules, day->Day() > today));
+                Column(day->Day(), day->Day(), day->Slice(filter), rules, day->Day() > today));
         }
     }
 
@@ -265,31 +265,74 @@ ComputerUsageQuery::DayTotalList ComputerUsageQuery::Passed(
     return passed;
 }
 
+namespace {
+
+// The seconds of an item in a period's totals or a day's slice, and a walk over all of their items.
+int secondsIn(const UsageTotals::SecondsMap& totals, const UsageItem& item)
+{
+    const auto found = totals.find(item);
+    return found != totals.end() ? found->second : 0;
+}
+
+int secondsIn(const UsageSlice& slice, const UsageItem& item)
+{
+    return slice.SecondsOf(item);
+}
+
+template <typename Visit> void forEachItem(const UsageTotals::SecondsMap& totals, Visit&& visit)
+{
+    for (const auto& [item, seconds] : totals) {
+        visit(item, seconds);
+    }
+}
+
+template <typename Visit> void forEachItem(const UsageSlice& slice, Visit&& visit)
+{
+    for (const UsageSlice::Entry& entry : slice.Entries()) {
+        visit(entry.Item, entry.Seconds);
+    }
+}
+
+template <typename Totals>
+PeriodColumn columnOf(QDate start, QDate end, const Totals& totals, std::size_t dayCount,
+    const ComputerUsageQuery::ColumnRules& rules, bool isFuture)
+{
+    const std::int64_t divisor = std::max<std::int64_t>(1, static_cast<std::int64_t>(dayCount));
+    PeriodColumn column { .Start = start, .End = end, .Segments = {}, .OtherSec = 0, .IsFuture = isFuture };
+    if (rules.Pick) {
+        column.Segments.push_back(
+            ItemSeconds { .Item = *rules.Pick, .Seconds = static_cast<int>(secondsIn(totals, *rules.Pick) / divisor) });
+        return column;
+    }
+    // One walk over the items: a named one fills its segment, the rest add up to the other seconds.
+    column.Segments.reserve(rules.Legend.Named.size());
+    for (const ItemSeconds& entry : rules.Legend.Named) {
+        column.Segments.push_back(ItemSeconds { .Item = entry.Item, .Seconds = 0 });
+    }
+    std::int64_t other = 0;
+    forEachItem(totals, [&](const UsageItem& item, int seconds) {
+        if (const auto named = rules.Named.find(item); named != rules.Named.end()) {
+            column.Segments[named->second].Seconds = static_cast<int>(seconds / divisor);
+        } else {
+            other += seconds;
+        }
+    });
+    column.OtherSec = static_cast<int>(other / divisor);
+    return column;
+}
+
+} // namespace
+
 PeriodColumn ComputerUsageQuery::Column(QDate start, QDate end, const UsageTotals::SecondsMap& totals,
     std::size_t dayCount, const ColumnRules& rules, bool isFuture)
 {
-    const std::int64_t divisor = std::max<std::int64_t>(1, static_cast<std::int64_t>(dayCount));
-    const auto secondsOf = [&totals, divisor](const UsageItem& item) {
-        const auto found = totals.find(item);
-        return found != totals.end() ? static_cast<int>(found->second / divisor) : 0;
-    };
-    PeriodColumn column { .Start = start, .End = end, .Segments = {}, .OtherSec = 0, .IsFuture = isFuture };
-    if (rules.Pick) {
-        column.Segments.push_back(ItemSeconds { .Item = *rules.Pick, .Seconds = secondsOf(*rules.Pick) });
-        return column;
-    }
-    column.Segments.reserve(rules.Legend.Named.size());
-    for (const ItemSeconds& entry : rules.Legend.Named) {
-        column.Segments.push_back(ItemSeconds { .Item = entry.Item, .Seconds = secondsOf(entry.Item) });
-    }
-    std::int64_t other = 0;
-    for (const auto& [item, seconds] : totals) {
-        if (!rules.Named.contains(item)) {
-            other += seconds;
-        }
-    }
-    column.OtherSec = static_cast<int>(other / divisor);
-    return column;
+    return columnOf(start, end, totals, dayCount, rules, isFuture);
+}
+
+PeriodColumn ComputerUsageQuery::Column(
+    QDate start, QDate end, const UsageSlice& day, const ColumnRules& rules, bool isFuture)
+{
+    return columnOf(start, end, day, 1, rules, isFuture);
 }
 
 std::vector<PeriodColumn> ComputerUsageQuery::MonthColumns(

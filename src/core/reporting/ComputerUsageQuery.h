@@ -8,7 +8,7 @@
 
 #include <QDate>
 #include <optional>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -28,8 +28,8 @@ public:
         RankedUsage Legend;
         std::optional<UsageItem> Pick;
         UsageFilter Filter;
-        // The legend's named items, to tell them from the rest.
-        std::unordered_set<UsageItem, UsageItemHash> Named;
+        // The legend's named items, to tell them from the rest, each with its place in the legend.
+        std::unordered_map<UsageItem, std::size_t, UsageItemHash> Named;
     };
 
     explicit ComputerUsageQuery(UsageHistory& history);
@@ -63,6 +63,8 @@ public:
     // days and how many days they are: each item's daily average over the days.
     static PeriodColumn Column(QDate start, QDate end, const UsageTotals::SecondsMap& totals, std::size_t dayCount,
         const ColumnRules& rules, bool isFuture);
+    // The same for one day from its slice.
+    static PeriodColumn Column(QDate start, QDate end, const UsageSlice& day, const ColumnRules& rules, bool isFuture);
     // One column per calendar month of the passed days, averaged over that month's passed days.
     std::vector<PeriodColumn> MonthColumns(const UsageTotals::DayList& passed, const ColumnRules& rules, QDate today);
     // Seven rows, Monday to Sunday, each the hour averages of the passed days on that weekday.

@@ -5,6 +5,7 @@
 #include "matching/KnownBrowsers.h"
 #include "matching/PreparedSites.h"
 #include "reporting/DayWindow.h"
+#include "reporting/FlatIndex.h"
 #include "reporting/Format.h"
 #include "reporting/TextPairKey.h"
 #include "storage/GuardStore.h"
@@ -117,10 +118,13 @@ DailyUsage DailyUsageBreakdown::ForDay(QDate day, int limit)
     Table<std::pair<QString, QString>> sites; // keyed by (site, browser's friendly name)
     // Each app and title worked out once, at its first counted event, so that entries are still made in
     // the order their keys are first met; what the app alone or the title alone decides is worked out
-    // once per app or title. The events keep every buffer alive.
-    std::unordered_map<TextPairKey, PairEntries, TextPairKey::Hash> pairs;
-    std::unordered_map<TextPairKey, AppParts, TextPairKey::Hash> appParts;
-    std::unordered_map<TextPairKey, TitleParts, TextPairKey::Hash> titleParts;
+    // once per app or title. The events keep every buffer alive. A day meets hundreds of pairs, so they
+    // are kept in flat tables rather than a node per pair.
+    FlatIndex<TextPairKey, PairEntries, TextPairKey::Hash> pairs(std::min<std::size_t>(events.size(), 1024));
+    std::vector<AppParts> appParts;
+    FlatIndex<TextPairKey, std::size_t, TextPairKey::Hash> appIds(64);
+    std::vector<TitleParts> titleParts;
+    FlatIndex<TextPairKey, std::size_t, TextPairKey::Hash> titleIds(256);
     for (const ActivityEvent& e : events) {
         const std::int64_t start = std::max(e.StartTs, window.StartTs);
         const std::int64_t end = std::min(e.StartTs + e.DurationSec, limitTs);
@@ -128,23 +132,30 @@ DailyUsage DailyUsageBreakdown::ForDay(QDate day, int limit)
             continue;
         }
         const TextPairKey key = TextPairKey::Of(e.App, e.Title);
-        auto found = pairs.find(key);
-        if (found == pairs.end()) {
-            auto [app, newApp] = appParts.try_emplace(TextPairKey::Of(e.App, QString()));
-            if (newApp) {
-                try {
-                    app->second.System = UsageClassifier::SystemVerdict(e.App);
-                    app->second.Browser = KnownBrowsers::Contains(e.App);
-                    if (app->second.Browser) {
-                        app->second.Friendly = Format::FriendlyApp(e.App);
-                    }
-                } catch (...) {
-                    appParts.erase(app);
-                    throw;
+        const PairEntries* found = pairs.Find(key);
+        if (found == nullptr) {
+            const TextPairKey appKey = TextPairKey::Of(e.App, QString());
+            const std::size_t* appId = appIds.Find(appKey);
+            if (appId == nullptr) {
+                AppParts parts;
+                parts.System = UsageClassifier::SystemVerdict(e.App);
+                parts.Browser = KnownBrowsers::Contains(e.App);
+                if (parts.Browser) {
+                    parts.Friendly = Format::FriendlyApp(e.App);
                 }
+                appParts.push_back(std::move(parts));
+                appIds.Insert(appKey, appParts.size() - 1);
+                appId = appIds.Find(appKey);
             }
-            AppParts& appPart = app->second;
-            TitleParts& titlePart = titleParts[TextPairKey::Of(e.Title, QString())];
+            AppParts& appPart = appParts[*appId];
+            const TextPairKey titleKey = TextPairKey::Of(e.Title, QString());
+            const std::size_t* titleId = titleIds.Find(titleKey);
+            if (titleId == nullptr) {
+                titleParts.emplace_back();
+                titleIds.Insert(titleKey, titleParts.size() - 1);
+                titleId = titleIds.Find(titleKey);
+            }
+            TitleParts& titlePart = titleParts[*titleId];
             PairEntries entries;
             entries.SystemApp = UsageClassifier::IsSystem(appPart.System, e.Title, titlePart.SystemTitle);
             if (!entries.SystemApp) {
@@ -164,9 +175,10 @@ DailyUsage DailyUsageBreakdown::ForDay(QDate day, int limit)
                     }
                 }
             }
-            found = pairs.emplace(key, entries).first;
+            pairs.Insert(key, entries);
+            found = pairs.Find(key);
         }
-        const PairEntries& entries = found->second;
+        const PairEntries& entries = *found;
         if (entries.SystemApp) {
             continue;
         }

@@ -13,8 +13,6 @@ SessionBuilder::OpenStretch::OpenStretch(std::int64_t start)
     : m_start(start)
     , m_end(start)
 {
-    // A session of any length meets a dozen or so pairs; growing from one moved them several times.
-    m_pairs.reserve(16);
 }
 
 void SessionBuilder::OpenStretch::Extend(
@@ -37,6 +35,11 @@ void SessionBuilder::OpenStretch::Extend(
     const ActivityEvent& e, std::int64_t pieceEnd, int pieceSeconds, std::optional<QString> site)
 {
     Lengthen(e.State, pieceEnd, pieceSeconds);
+    if (m_pairs.empty()) {
+        // A session of any length meets a dozen or so pairs; growing from one moved them several times.
+        // Made on the first pair, so that a session counted without its pairs allocates nothing.
+        m_pairs.reserve(16);
+    }
     Pair pair(e.App, std::move(site));
     const auto found
         = std::find_if(m_pairs.begin(), m_pairs.end(), [&pair](const auto& entry) { return entry.first == pair; });

@@ -91,37 +91,56 @@ UsageDay UsageDayBuilder::Build(
     const DayWindow& window, const std::vector<AttributionMemo::EventFacts>& events, const AttributionMemo& memo)
 {
     const ZoneOffsets offsets(window.Zone, window.StartTs, window.EndTs);
-    // Per view, the counters of each item the day meets, and by the memo's item id the place of an item's
-    // counters there (-1 before it is met): items are found by number, never by hashing their names.
-    std::array<std::vector<std::pair<int, UsageSlice::HourCounters>>, kFilters.size()> counters;
+    // Per view, the entry of each item the day meets, and by the memo's item id the place of an item's
+    // entry there (-1 when the day does not meet it): items are found by number, never by hashing their
+    // names. A first walk places the items, so that each view's list is made once at its size.
+    const std::size_t itemCount = memo.ItemCount();
     std::vector<int> places;
-    std::int64_t earliest = std::numeric_limits<std::int64_t>::max();
-    std::int64_t latest = std::numeric_limits<std::int64_t>::min();
+    std::array<std::size_t, kFilters.size()> sizes {};
     // As UsageTimeline::Counted: each event cut to the window and its moment, kept when it counts.
     const std::int64_t to = std::min(window.NowTs, window.EndTs);
+    for (const AttributionMemo::EventFacts& entry : events) {
+        if (!CountedPiece(entry, window.StartTs, to)) {
+            continue;
+        }
+        if (places.empty()) {
+            places.assign(kFilters.size() * itemCount, -1);
+        }
+        for (std::size_t view = 0; view < kFilters.size(); ++view) {
+            const int id = entry.PairFacts->Items[view];
+            if (id != AttributionMemo::kNoItem) {
+                int& place = places[view * itemCount + static_cast<std::size_t>(id)];
+                if (place < 0) {
+                    place = static_cast<int>(sizes[view]++);
+                }
+            }
+        }
+    }
+    std::array<std::vector<UsageSlice::Entry>, kFilters.size()> entries;
+    for (std::size_t view = 0; view < kFilters.size() && !places.empty(); ++view) {
+        entries[view].resize(sizes[view]);
+        for (std::size_t id = 0; id < itemCount; ++id) {
+            if (const int place = places[view * itemCount + id]; place >= 0) {
+                entries[view][static_cast<std::size_t>(place)].Item = memo.Item(static_cast<int>(id));
+            }
+        }
+    }
+
+    std::int64_t earliest = std::numeric_limits<std::int64_t>::max();
+    std::int64_t latest = std::numeric_limits<std::int64_t>::min();
     for (const AttributionMemo::EventFacts& entry : events) {
         const std::optional<std::pair<std::int64_t, std::int64_t>> piece = CountedPiece(entry, window.StartTs, to);
         if (!piece) {
             continue;
         }
         const auto [start, end] = *piece;
-        const AttributionMemo::Facts& facts = *entry.PairFacts;
-        if (places.empty()) {
-            places.assign(kFilters.size() * memo.ItemCount(), -1);
-        }
         Targets targets {};
         for (std::size_t view = 0; view < kFilters.size(); ++view) {
-            const int id = facts.Items[view];
-            if (id == AttributionMemo::kNoItem) {
-                continue;
+            const int id = entry.PairFacts->Items[view];
+            if (id != AttributionMemo::kNoItem) {
+                const int place = places[view * itemCount + static_cast<std::size_t>(id)];
+                targets[view] = &entries[view][static_cast<std::size_t>(place)].Hours;
             }
-            int& place = places[view * memo.ItemCount() + static_cast<std::size_t>(id)];
-            if (place < 0) {
-                place = static_cast<int>(counters[view].size());
-                counters[view].emplace_back(id, UsageSlice::HourCounters {});
-            }
-            // Stays valid for this event: each view's list grows at most once per event, before this.
-            targets[view] = &counters[view][static_cast<std::size_t>(place)].second;
         }
         spreadInto(start, end, offsets, targets);
         earliest = std::min(earliest, start);
@@ -130,12 +149,7 @@ UsageDay UsageDayBuilder::Build(
 
     UsageDay::SliceMap slices;
     for (std::size_t view = 0; view < kFilters.size(); ++view) {
-        UsageSlice::HoursMap hours;
-        hours.reserve(counters[view].size());
-        for (const auto& [id, itemHours] : counters[view]) {
-            hours.emplace(memo.Item(id), itemHours);
-        }
-        slices.emplace(kFilters[view], UsageSlice(std::move(hours)));
+        slices.emplace(kFilters[view], UsageSlice(std::move(entries[view])));
     }
 
     const SessionBuilder::Shape sessions = SessionBuilder::ShapeOf(events, window.StartTs, window.EndTs, window.NowTs);
@@ -163,11 +177,6 @@ std::optional<std::pair<std::int64_t, std::int64_t>> UsageDayBuilder::CountedPie
 UsageSlice::HourCounters UsageDayBuilder::SpreadOverHours(const UsageStretch& stretch, const QTimeZone& zone)
 {
     return spread(stretch.StartTs, stretch.EndTs, ZoneOffsets(zone, stretch.StartTs, stretch.EndTs));
-}
-
-UsageSlice::HourCounters& UsageDayBuilder::HoursOf(UsageSlice::HoursMap& map, const UsageItem& item)
-{
-    return map.try_emplace(item, UsageSlice::HourCounters {}).first->second;
 }
 
 void UsageDayBuilder::AddHours(UsageSlice::HourCounters& target, const UsageSlice::HourCounters& source)

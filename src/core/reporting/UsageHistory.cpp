@@ -206,9 +206,9 @@ std::map<QDate, std::shared_ptr<const UsageDay>> UsageHistory::LoadPast(QDate fi
     }
     const std::optional<std::int64_t> growingId = m_events.GrowingId();
     const QDate from = uncounted.empty() ? missing.front() : uncounted.front();
-    const std::int64_t now = DayWindow::For(from, m_clock).NowTs;
-    const DayWindow firstWindow = WindowOf(from, now);
-    const DayWindow lastWindow = WindowOf(missing.back(), now);
+    const DayWindow firstWindow = DayWindow::For(from, m_clock);
+    const std::int64_t now = firstWindow.NowTs;
+    const DayWindow lastWindow = missing.back() == from ? firstWindow : WindowOf(missing.back(), now);
     std::vector<ActivityEvent> events = m_events.GetOverlapping(firstWindow.StartTs, lastWindow.EndTs);
     const std::map<QDate, std::vector<std::size_t>> byDay = ByDay(events, firstWindow, lastWindow);
     Count(events, byDay, uncounted, now, growingId);
@@ -263,9 +263,9 @@ std::map<QDate, int> UsageHistory::CountPast(const std::vector<QDate>& days)
         return {};
     }
     const std::optional<std::int64_t> growingId = m_events.GrowingId();
-    const std::int64_t now = DayWindow::For(days.front(), m_clock).NowTs;
-    const DayWindow firstWindow = WindowOf(days.front(), now);
-    const DayWindow lastWindow = WindowOf(days.back(), now);
+    const DayWindow firstWindow = DayWindow::For(days.front(), m_clock);
+    const std::int64_t now = firstWindow.NowTs;
+    const DayWindow lastWindow = days.back() == days.front() ? firstWindow : WindowOf(days.back(), now);
     const std::vector<ActivityEvent> events = m_events.GetOverlapping(firstWindow.StartTs, lastWindow.EndTs);
     return Count(events, ByDay(events, firstWindow, lastWindow), days, now, growingId);
 }

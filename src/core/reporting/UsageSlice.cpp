@@ -1,27 +1,78 @@
 #include "reporting/UsageSlice.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace qv {
 
-UsageSlice::UsageSlice(HoursMap hours)
-    : m_hours(std::move(hours))
+namespace {
+
+std::vector<UsageSlice::Entry> entriesOf(const UsageSlice::HoursMap& hours)
 {
-    m_seconds.reserve(m_hours.size());
-    for (const auto& [item, counters] : m_hours) {
-        const int seconds = std::accumulate(counters.begin(), counters.end(), 0);
-        m_seconds.emplace(item, seconds);
-        for (std::size_t hour = 0; hour < counters.size(); ++hour) {
-            m_allHours[hour] += counters[hour];
+    std::vector<UsageSlice::Entry> entries;
+    entries.reserve(hours.size());
+    for (const auto& [item, counters] : hours) {
+        entries.push_back(UsageSlice::Entry { .Item = item, .Hours = counters });
+    }
+    return entries;
+}
+
+} // namespace
+
+UsageSlice::UsageSlice(const HoursMap& hours)
+    : UsageSlice(entriesOf(hours))
+{
+}
+
+UsageSlice::UsageSlice(std::vector<Entry> entries)
+    : m_entries(std::move(entries))
+{
+    for (Entry& entry : m_entries) {
+        entry.Seconds = std::accumulate(entry.Hours.begin(), entry.Hours.end(), 0);
+        for (std::size_t hour = 0; hour < entry.Hours.size(); ++hour) {
+            m_allHours[hour] += entry.Hours[hour];
         }
-        m_totalSec += seconds;
+        m_totalSec += entry.Seconds;
     }
 }
 
 const UsageSlice& UsageSlice::Empty()
 {
-    static const UsageSlice empty { HoursMap() };
+    static const UsageSlice empty { std::vector<Entry>() };
     return empty;
+}
+
+UsageSlice::HoursMap UsageSlice::Hours() const
+{
+    HoursMap hours;
+    hours.reserve(m_entries.size());
+    for (const Entry& entry : m_entries) {
+        hours.emplace(entry.Item, entry.Hours);
+    }
+    return hours;
+}
+
+UsageSlice::SecondsMap UsageSlice::Seconds() const
+{
+    SecondsMap seconds;
+    seconds.reserve(m_entries.size());
+    for (const Entry& entry : m_entries) {
+        seconds.emplace(entry.Item, entry.Seconds);
+    }
+    return seconds;
+}
+
+const UsageSlice::Entry* UsageSlice::Find(const UsageItem& item) const
+{
+    const auto found
+        = std::find_if(m_entries.begin(), m_entries.end(), [&item](const Entry& entry) { return entry.Item == item; });
+    return found != m_entries.end() ? &*found : nullptr;
+}
+
+int UsageSlice::SecondsOf(const UsageItem& item) const
+{
+    const Entry* entry = Find(item);
+    return entry != nullptr ? entry->Seconds : 0;
 }
 
 UsageSlice::HourCounters UsageSlice::HoursFor(const std::optional<UsageItem>& item) const
@@ -29,10 +80,8 @@ UsageSlice::HourCounters UsageSlice::HoursFor(const std::optional<UsageItem>& it
     if (!item) {
         return m_allHours;
     }
-    if (const auto found = m_hours.find(*item); found != m_hours.end()) {
-        return found->second;
-    }
-    return HourCounters {};
+    const Entry* entry = Find(*item);
+    return entry != nullptr ? entry->Hours : HourCounters {};
 }
 
 } // namespace qv

@@ -11,8 +11,8 @@ UsageTotals::SecondsMap UsageTotals::Sum(const DayList& days, UsageFilter filter
         if (!day) {
             continue;
         }
-        for (const auto& [item, seconds] : day->Slice(filter).Seconds()) {
-            totals[item] += seconds;
+        for (const UsageSlice::Entry& entry : day->Slice(filter).Entries()) {
+            totals[entry.Item] += entry.Seconds;
         }
     }
     return totals;
