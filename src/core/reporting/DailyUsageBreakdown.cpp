@@ -144,16 +144,14 @@ DailyUsage DailyUsageBreakdown::ForDay(QDate day, int limit)
                     parts.Friendly = Format::FriendlyApp(e.App);
                 }
                 appParts.push_back(std::move(parts));
-                appIds.Insert(appKey, appParts.size() - 1);
-                appId = appIds.Find(appKey);
+                appId = &appIds.Insert(appKey, appParts.size() - 1);
             }
             AppParts& appPart = appParts[*appId];
             const TextPairKey titleKey = TextPairKey::Of(e.Title, QString());
             const std::size_t* titleId = titleIds.Find(titleKey);
             if (titleId == nullptr) {
                 titleParts.emplace_back();
-                titleIds.Insert(titleKey, titleParts.size() - 1);
-                titleId = titleIds.Find(titleKey);
+                titleId = &titleIds.Insert(titleKey, titleParts.size() - 1);
             }
             TitleParts& titlePart = titleParts[*titleId];
             PairEntries entries;
@@ -175,8 +173,7 @@ DailyUsage DailyUsageBreakdown::ForDay(QDate day, int limit)
                     }
                 }
             }
-            pairs.Insert(key, entries);
-            found = pairs.Find(key);
+            found = &pairs.Insert(key, entries);
         }
         const PairEntries& entries = *found;
         if (entries.SystemApp) {

@@ -29,8 +29,8 @@ public:
         }
     }
 
-    // Adds the key, which must not be in the map yet.
-    void Insert(const Key& key, Value value)
+    // Adds the key, which must not be in the map yet, and gives its value, valid as Find's.
+    const Value& Insert(const Key& key, Value value)
     {
         if ((m_size + 1) * 4 > m_slots.size() * 3) {
             std::vector<std::optional<std::pair<Key, Value>>> old = std::move(m_slots);
@@ -41,7 +41,7 @@ public:
                 }
             }
         }
-        Place(std::pair<Key, Value>(key, std::move(value)));
+        return Place(std::pair<Key, Value>(key, std::move(value)));
     }
 
     std::size_t Size() const { return m_size; }
@@ -78,7 +78,7 @@ private:
         m_size = 0;
     }
 
-    void Place(std::pair<Key, Value> entry)
+    const Value& Place(std::pair<Key, Value> entry)
     {
         std::size_t slot = SlotOf(entry.first);
         while (m_slots[slot]) {
@@ -86,6 +86,7 @@ private:
         }
         m_slots[slot].emplace(std::move(entry));
         ++m_size;
+        return m_slots[slot]->second;
     }
 
     std::vector<std::optional<std::pair<Key, Value>>> m_slots;

@@ -29,8 +29,7 @@ public:
         const TextPairKey app = TextPairKey::Of(e.App, QString());
         const UsageClassifier::AppVerdict* verdict = m_apps.Find(app);
         if (verdict == nullptr) {
-            m_apps.Insert(app, UsageClassifier::SystemVerdict(e.App));
-            verdict = m_apps.Find(app);
+            verdict = &m_apps.Insert(app, UsageClassifier::SystemVerdict(e.App));
         }
         if (*verdict != UsageClassifier::AppVerdict::ByTitle) {
             return *verdict == UsageClassifier::AppVerdict::System;
