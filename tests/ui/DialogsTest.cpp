@@ -1,7 +1,7 @@
 #include "windows/DialogWindows.h"
 #include "storage/AppDatabase.h"
 #include "storage/SettingKeys.h"
-#include "theme/QmlModule.h"
+#include "windows/QmlModule.h"
 #include "theme/Theme.h"
 #include "viewmodels/BlockConfirmDialogViewModel.h"
 #include "viewmodels/ConfessionDialogViewModel.h"

@@ -1,4 +1,4 @@
-#include "theme/QmlModule.h"
+#include "windows/QmlModule.h"
 #include "theme/Theme.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "guide/GuideCatalog.h"
 #include "interaction/INarrationPlayer.h"
 #include "services/GuideNarration.h"
-#include "theme/QmlModule.h"
+#include "windows/QmlModule.h"
 #include "theme/Theme.h"
 #include "viewmodels/ICommand.h"
 #include "viewmodels/guide/GuideViewModel.h"

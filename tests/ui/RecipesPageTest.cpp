@@ -1,5 +1,5 @@
 #include "app/recipes/RecipesFixture.h"
-#include "theme/QmlModule.h"
+#include "windows/QmlModule.h"
 #include "theme/Theme.h"
 #include "viewmodels/recipes/RecipesPageViewModel.h"
 

@@ -6,7 +6,7 @@
 #include "services/GuardGroupService.h"
 #include "services/MemberUsageService.h"
 #include "services/SettingsLockService.h"
-#include "theme/QmlModule.h"
+#include "windows/QmlModule.h"
 #include "theme/Theme.h"
 #include "viewmodels/rules/MembersSectionViewModel.h"
 #include "viewmodels/rules/RulesPageViewModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "theme/QmlModule.h"
+#include "windows/QmlModule.h"
 #include "theme/Theme.h"
 
 #include <QCoreApplication>

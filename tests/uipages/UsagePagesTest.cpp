@@ -1,6 +1,6 @@
 #include "uilimits/PageWindow.h"
 #include "app/usage/UsageScreensFixture.h"
-#include "theme/QmlModule.h"
+#include "windows/QmlModule.h"
 #include "theme/Theme.h"
 #include "viewmodels/usage/ComputerUsagePageViewModel.h"
 #include "viewmodels/usage/DashboardViewModel.h"

@@ -24,7 +24,7 @@
 #include "storage/ManualBlockConfig.h"
 #include "storage/SettingKeys.h"
 #include "theme/Theme.h"
-#include "viewmodels/GuardPromptSetup.h"
+#include "services/GuardPromptSetup.h"
 #include "viewmodels/MainWindowViewModel.h"
 #include "viewmodels/NavigationItems.h"
 

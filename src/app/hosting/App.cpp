@@ -2,7 +2,7 @@
 
 #include "AuditRunner.h"
 #include "CompositionRoot.h"
-#include "LastResort.h"
+#include "services/LastResort.h"
 #include "ServiceContainerBuilt.h"
 #include "UiLoader.h"
 #include "common/ExceptionText.h"

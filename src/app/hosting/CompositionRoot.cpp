@@ -4,7 +4,7 @@
 #include "ServiceContainerBuilt.h"
 #include "SimulatedUser.h"
 #include "SimulationClock.h"
-#include "UiDispatcher.h"
+#include "services/UiDispatcher.h"
 #include "services/QtOneShotTimer.h"
 #include "common/Boundary.h"
 #include "common/Log.h"

@@ -2,7 +2,7 @@
 
 #include "App.h"
 #include "AuditRunner.h"
-#include "LastResort.h"
+#include "services/LastResort.h"
 #include "SignalWatch.h"
 #include "SingleInstance.h"
 #include "common/HeapSettings.h"

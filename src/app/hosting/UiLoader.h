@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hosting/IUiModule.h"
+#include "services/IUiModule.h"
 #include "linux/MappedFiles.h"
 
 #include <QString>

@@ -8,7 +8,7 @@
 #include "reporting/Format.h"
 #include "services/Messenger.h"
 #include "storage/FocusContent.h"
-#include "viewmodels/IUiDispatcher.h"
+#include "services/IUiDispatcher.h"
 
 #include <QRandomGenerator>
 

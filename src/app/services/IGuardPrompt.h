@@ -2,7 +2,7 @@
 
 #include "common/Event.h"
 #include "guard/RuleEnums.h"
-#include "viewmodels/GuardPromptSetup.h"
+#include "services/GuardPromptSetup.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "viewmodels/ILiveClock.h"
+#include "services/ILiveClock.h"
 
 #include <QTimer>
 #include <functional>

@@ -229,9 +229,4 @@ int ChartRender::CacheSize()
     return static_cast<int>(Cache().size());
 }
 
-bool ChartRender::IsCached(const TextKey& key)
-{
-    return Cache().contains(key);
-}
-
 } // namespace qv

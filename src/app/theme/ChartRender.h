@@ -85,8 +85,6 @@ public:
     static std::shared_ptr<const TextRun> MakeHourTick(const TextKey& key);
     // Entries held by the cache now.
     static int CacheSize();
-    // Whether the cache holds an entry for the key (without laying anything out).
-    static bool IsCached(const TextKey& key);
 };
 
 std::size_t qHash(const ChartRender::TextKey& key, std::size_t seed = 0) noexcept;

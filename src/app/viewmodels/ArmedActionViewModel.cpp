@@ -44,11 +44,8 @@ void ArmedActionViewModel::setIsArmed(bool value)
 
 ICommand* ArmedActionViewModel::triggerCommand()
 {
-    if (m_triggerCommand == nullptr) {
-        m_triggerCommand = new AsyncRelayCommand(
-            QStringLiteral("armed action failed"), [this] { return Trigger(); }, this);
-    }
-    return m_triggerCommand;
+    return MakeOnce(
+        m_triggerCommand, QStringLiteral("armed action failed"), [this] { return Trigger(); }, this);
 }
 
 QFuture<void> ArmedActionViewModel::Trigger()

@@ -41,4 +41,15 @@ private:
     bool m_running = false;
 };
 
+// The command in the slot, made when first asked for and owned by the parent (see RelayCommand's
+// MakeOnce).
+inline AsyncRelayCommand* MakeOnce(
+    AsyncRelayCommand*& slot, QString failureText, AsyncRelayCommand::Body body, QObject* parent)
+{
+    if (slot == nullptr) {
+        slot = new AsyncRelayCommand(std::move(failureText), std::move(body), parent);
+    }
+    return slot;
+}
+
 } // namespace qv

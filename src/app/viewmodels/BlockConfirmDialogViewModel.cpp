@@ -6,9 +6,9 @@ namespace qv {
 
 BlockConfirmDialogViewModel::BlockConfirmDialogViewModel(int minutes, QObject* parent)
     : BlockConfirmDialogViewModel(QStringLiteral("Block everything now?"),
-          QStringLiteral("A full-screen block covers everything for ") + QString::number(minutes)
-              + QStringLiteral(" minutes. Only the ways out you picked can end it early."),
-          QStringLiteral("Block ") + QString::number(minutes) + QStringLiteral(" min"), parent)
+        QStringLiteral("A full-screen block covers everything for ") + QString::number(minutes)
+            + QStringLiteral(" minutes. Only the ways out you picked can end it early."),
+        QStringLiteral("Block ") + QString::number(minutes) + QStringLiteral(" min"), parent)
 {
 }
 
@@ -23,20 +23,14 @@ BlockConfirmDialogViewModel::BlockConfirmDialogViewModel(
 
 ICommand* BlockConfirmDialogViewModel::confirmCommand()
 {
-    if (m_confirm == nullptr) {
-        m_confirm = new RelayCommand(
-            QStringLiteral("confirmation failed"), [this](const QVariant&) { Confirm(); }, {}, this);
-    }
-    return m_confirm;
+    return MakeOnce(
+        m_confirm, QStringLiteral("confirmation failed"), [this](const QVariant&) { Confirm(); }, {}, this);
 }
 
 ICommand* BlockConfirmDialogViewModel::cancelCommand()
 {
-    if (m_cancel == nullptr) {
-        m_cancel = new RelayCommand(
-            QStringLiteral("confirmation cancel failed"), [this](const QVariant&) { Cancel(); }, {}, this);
-    }
-    return m_cancel;
+    return MakeOnce(
+        m_cancel, QStringLiteral("confirmation cancel failed"), [this](const QVariant&) { Cancel(); }, {}, this);
 }
 
 void BlockConfirmDialogViewModel::Answer(bool confirmed)

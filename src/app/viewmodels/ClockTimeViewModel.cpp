@@ -93,22 +93,16 @@ void ClockTimeViewModel::setMinuteText(const QString& text)
 
 ICommand* ClockTimeViewModel::stepHoursCommand()
 {
-    if (m_stepHoursCommand == nullptr) {
-        m_stepHoursCommand = new RelayCommand(
-            kFailure, [this](const QVariant& p) { StepHours(Direction(p).value_or(0)); },
-            [](const QVariant& p) { return Direction(p).has_value(); }, this);
-    }
-    return m_stepHoursCommand;
+    return MakeOnce(
+        m_stepHoursCommand, kFailure, [this](const QVariant& p) { StepHours(Direction(p).value_or(0)); },
+        [](const QVariant& p) { return Direction(p).has_value(); }, this);
 }
 
 ICommand* ClockTimeViewModel::stepMinutesCommand()
 {
-    if (m_stepMinutesCommand == nullptr) {
-        m_stepMinutesCommand = new RelayCommand(
-            kFailure, [this](const QVariant& p) { StepMinutes(Direction(p).value_or(0)); },
-            [](const QVariant& p) { return Direction(p).has_value(); }, this);
-    }
-    return m_stepMinutesCommand;
+    return MakeOnce(
+        m_stepMinutesCommand, kFailure, [this](const QVariant& p) { StepMinutes(Direction(p).value_or(0)); },
+        [](const QVariant& p) { return Direction(p).has_value(); }, this);
 }
 
 void ClockTimeViewModel::StepHours(int direction)

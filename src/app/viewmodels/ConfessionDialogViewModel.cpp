@@ -56,20 +56,14 @@ bool ConfessionDialogViewModel::canConfirm() const
 
 ICommand* ConfessionDialogViewModel::confirmCommand()
 {
-    if (m_confirm == nullptr) {
-        m_confirm = new RelayCommand(QStringLiteral("confession confirm failed"), [this](const QVariant&) { Confirm(); },
-            {}, this);
-    }
-    return m_confirm;
+    return MakeOnce(
+        m_confirm, QStringLiteral("confession confirm failed"), [this](const QVariant&) { Confirm(); }, {}, this);
 }
 
 ICommand* ConfessionDialogViewModel::cancelCommand()
 {
-    if (m_cancel == nullptr) {
-        m_cancel = new RelayCommand(
-            QStringLiteral("confession cancel failed"), [this](const QVariant&) { Cancel(); }, {}, this);
-    }
-    return m_cancel;
+    return MakeOnce(
+        m_cancel, QStringLiteral("confession cancel failed"), [this](const QVariant&) { Cancel(); }, {}, this);
 }
 
 void ConfessionDialogViewModel::Confirm()

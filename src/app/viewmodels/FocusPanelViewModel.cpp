@@ -5,9 +5,9 @@
 #include "TodoItemViewModel.h"
 #include "ViewModelList.h"
 #include "common/Log.h"
-#include "hosting/UiDispatcher.h"
 #include "interventions/PictureShelf.h"
 #include "services/IBlockScreenPictures.h"
+#include "services/UiDispatcher.h"
 #include "storage/FocusContent.h"
 
 #include <QPointer>
@@ -97,20 +97,14 @@ QString FocusPanelViewModel::pictureSource() const
 
 ICommand* FocusPanelViewModel::addTodoCommand()
 {
-    if (m_addTodoCommand == nullptr) {
-        m_addTodoCommand = new RelayCommand(
-            QStringLiteral("adding a to-do failed"), [this](const QVariant&) { AddTodo(); }, {}, this);
-    }
-    return m_addTodoCommand;
+    return MakeOnce(
+        m_addTodoCommand, QStringLiteral("adding a to-do failed"), [this](const QVariant&) { AddTodo(); }, {}, this);
 }
 
 ICommand* FocusPanelViewModel::addGoalCommand()
 {
-    if (m_addGoalCommand == nullptr) {
-        m_addGoalCommand = new RelayCommand(
-            QStringLiteral("adding a goal failed"), [this](const QVariant&) { AddGoal(); }, {}, this);
-    }
-    return m_addGoalCommand;
+    return MakeOnce(
+        m_addGoalCommand, QStringLiteral("adding a goal failed"), [this](const QVariant&) { AddGoal(); }, {}, this);
 }
 
 void FocusPanelViewModel::SetPicture(const QImage& picture)

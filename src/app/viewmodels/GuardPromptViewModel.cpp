@@ -47,20 +47,15 @@ void GuardPromptViewModel::setConfessionTyped(const QString& value)
 
 ICommand* GuardPromptViewModel::dismissCommand()
 {
-    if (m_dismissCommand == nullptr) {
-        m_dismissCommand = new RelayCommand(
-            QStringLiteral("guard prompt dismiss failed"), [this](const QVariant&) { Dismiss(); }, {}, this);
-    }
-    return m_dismissCommand;
+    return MakeOnce(
+        m_dismissCommand, QStringLiteral("guard prompt dismiss failed"), [this](const QVariant&) { Dismiss(); }, {},
+        this);
 }
 
 ICommand* GuardPromptViewModel::snoozeCommand()
 {
-    if (m_snoozeCommand == nullptr) {
-        m_snoozeCommand = new RelayCommand(
-            QStringLiteral("guard prompt snooze failed"), [this](const QVariant&) { Snooze(); }, {}, this);
-    }
-    return m_snoozeCommand;
+    return MakeOnce(
+        m_snoozeCommand, QStringLiteral("guard prompt snooze failed"), [this](const QVariant&) { Snooze(); }, {}, this);
 }
 
 bool GuardPromptViewModel::Matches() const

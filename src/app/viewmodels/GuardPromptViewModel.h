@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BlockScreenViewModel.h"
-#include "GuardPromptSetup.h"
+#include "services/GuardPromptSetup.h"
 #include "ICommand.h"
 #include "IGuardWindowViewModel.h"
 #include "guard/RuleEnums.h"

@@ -25,11 +25,8 @@ void LockBannerViewModel::Refresh()
 
 ICommand* LockBannerViewModel::unlockCommand()
 {
-    if (m_unlock == nullptr) {
-        m_unlock = new AsyncRelayCommand(
-            QStringLiteral("unlock failed"), [this] { return QFuture<void>(m_lock.UnlockAsync()); }, this);
-    }
-    return m_unlock;
+    return MakeOnce(
+        m_unlock, QStringLiteral("unlock failed"), [this] { return QFuture<void>(m_lock.UnlockAsync()); }, this);
 }
 
 } // namespace qv

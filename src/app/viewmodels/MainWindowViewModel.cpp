@@ -1,11 +1,11 @@
 #include "MainWindowViewModel.h"
 
-#include "ILiveClock.h"
 #include "ILivePage.h"
 #include "INavigationRulesPage.h"
 #include "NavigationItems.h"
 #include "RelayCommand.h"
 #include "common/Boundary.h"
+#include "services/ILiveClock.h"
 #include "services/ManualBlockService.h"
 #include "services/Messenger.h"
 
@@ -92,31 +92,22 @@ MainWindowViewModel::~MainWindowViewModel()
 
 ICommand* MainWindowViewModel::goBackCommand()
 {
-    if (m_goBack == nullptr) {
-        m_goBack = new RelayCommand(
-            UiThreadError(), [this](const QVariant&) { GoBack(); }, [this](const QVariant&) { return CanGoBack(); },
-            this);
-    }
-    return m_goBack;
+    return MakeOnce(
+        m_goBack, UiThreadError(), [this](const QVariant&) { GoBack(); },
+        [this](const QVariant&) { return CanGoBack(); }, this);
 }
 
 ICommand* MainWindowViewModel::goForwardCommand()
 {
-    if (m_goForward == nullptr) {
-        m_goForward = new RelayCommand(
-            UiThreadError(), [this](const QVariant&) { GoForward(); },
-            [this](const QVariant&) { return CanGoForward(); }, this);
-    }
-    return m_goForward;
+    return MakeOnce(
+        m_goForward, UiThreadError(), [this](const QVariant&) { GoForward(); },
+        [this](const QVariant&) { return CanGoForward(); }, this);
 }
 
 ICommand* MainWindowViewModel::endPauseCommand()
 {
-    if (m_endPause == nullptr) {
-        m_endPause = new RelayCommand(
-            UiThreadError(), [this](const QVariant&) { EndPause(); }, {}, this);
-    }
-    return m_endPause;
+    return MakeOnce(
+        m_endPause, UiThreadError(), [this](const QVariant&) { EndPause(); }, {}, this);
 }
 
 MainWindowViewModel::HistoryEntry MainWindowViewModel::CurrentEntry() const

@@ -31,4 +31,15 @@ private:
     Predicate m_canExecute;
 };
 
+// The command in the slot, made when first asked for and owned by the parent. A view model's command
+// getters use it: QML asks for a command only when a control binds to it, then gets the same one.
+inline RelayCommand* MakeOnce(RelayCommand*& slot, QString failureText, RelayCommand::Action action,
+    RelayCommand::Predicate canExecute, QObject* parent)
+{
+    if (slot == nullptr) {
+        slot = new RelayCommand(std::move(failureText), std::move(action), std::move(canExecute), parent);
+    }
+    return slot;
+}
+
 } // namespace qv

@@ -4,7 +4,7 @@
 #include "linux/X11WindowHints.h"
 #include "viewmodels/FocusPanelViewModel.h"
 #include "viewmodels/GuardPromptViewModel.h"
-#include "viewmodels/IUiDispatcher.h"
+#include "services/IUiDispatcher.h"
 
 #include <QCoreApplication>
 #include <QQmlComponent>

@@ -1,6 +1,6 @@
 #include "QmlEngineHost.h"
 
-#include "theme/QmlModule.h"
+#include "windows/QmlModule.h"
 
 #include <QQmlEngine>
 #include <malloc.h>

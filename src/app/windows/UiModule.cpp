@@ -1,7 +1,7 @@
 #include "UiModule.h"
 
 #include "behaviours/SmoothWheelScroll.h"
-#include "theme/QmlModule.h"
+#include "windows/QmlModule.h"
 #include "windows/DialogWindows.h"
 #include "windows/GuardPromptWindow.h"
 #include "windows/MainWindowView.h"

@@ -1,7 +1,7 @@
 #include "WindowService.h"
 
 #include "common/Log.h"
-#include "hosting/LastResort.h"
+#include "services/LastResort.h"
 #include "windows/GuardPromptWindow.h"
 #include "windows/MirrorSet.h"
 #include "interventions/ScreenLayout.h"

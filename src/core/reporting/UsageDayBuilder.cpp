@@ -179,16 +179,4 @@ UsageSlice::HourCounters UsageDayBuilder::SpreadOverHours(const UsageStretch& st
     return spread(stretch.StartTs, stretch.EndTs, ZoneOffsets(zone, stretch.StartTs, stretch.EndTs));
 }
 
-void UsageDayBuilder::AddHours(UsageSlice::HourCounters& target, const UsageSlice::HourCounters& source)
-{
-    for (std::size_t hour = 0; hour < target.size(); ++hour) {
-        target[hour] += source[hour];
-    }
-}
-
-TimeSpan UsageDayBuilder::ClockOf(std::int64_t moment, const DayWindow& window)
-{
-    return clockOf(moment, window, ZoneOffsets(window.Zone, moment, moment));
-}
-
 } // namespace qv

@@ -39,10 +39,6 @@ public:
     // The stretch's seconds per local clock hour in the zone. Both passes of the hour repeated when the
     // clocks go back land in one counter; the hour skipped when they go forward gets nothing.
     static UsageSlice::HourCounters SpreadOverHours(const UsageStretch& stretch, const QTimeZone& zone);
-    // Adds the source counters into the target, hour by hour.
-    static void AddHours(UsageSlice::HourCounters& target, const UsageSlice::HourCounters& source);
-    // The moment's local date-time in the window's zone minus midnight of the window's day.
-    static TimeSpan ClockOf(std::int64_t moment, const DayWindow& window);
 };
 
 } // namespace qv

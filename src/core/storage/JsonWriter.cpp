@@ -170,12 +170,4 @@ void JsonWriter::writeString(QStringView value)
     appendString(m_text, value);
 }
 
-void JsonWriter::writeAsciiString(const char* value)
-{
-    beforeValue();
-    m_text.append(u'"');
-    m_text.append(QLatin1String(value));
-    m_text.append(u'"');
-}
-
 } // namespace qv

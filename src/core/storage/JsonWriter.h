@@ -25,8 +25,6 @@ public:
     void writeBool(bool value);
     void writeInt(std::int64_t value);
     void writeString(QStringView value);
-    // A pre-formatted ASCII value (used for times and dates, which need no escapes).
-    void writeAsciiString(const char* value);
 
     const QString& text() const { return m_text; }
     QString takeText() { return std::move(m_text); }

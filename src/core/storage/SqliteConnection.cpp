@@ -199,11 +199,6 @@ void SqliteConnection::Keep(const QString& text, std::vector<sqlite3_stmt*> stat
     m_cache.emplace(text, CachedText { .statements = std::move(statements), .lastRun = ++m_runs, .running = false });
 }
 
-qint64 SqliteConnection::LastInsertRowId() const
-{
-    return sqlite3_last_insert_rowid(m_db);
-}
-
 bool SqliteConnection::InTransaction() const
 {
     return sqlite3_get_autocommit(m_db) == 0;

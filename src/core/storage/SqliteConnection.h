@@ -51,7 +51,6 @@ public:
     // its statements are not kept.
     void Exec(const QString& text);
 
-    qint64 LastInsertRowId() const;
     // True while an explicit transaction is open.
     bool InTransaction() const;
     // True while any statement made on this connection has not been finalized.

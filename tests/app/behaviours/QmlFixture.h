@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/viewmodels/GuiApp.h"
-#include "theme/QmlModule.h"
+#include "windows/QmlModule.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,7 +1,7 @@
 #include "controls/NumberText.h"
 
 #include "app/viewmodels/GuiApp.h"
-#include "theme/QmlModule.h"
+#include "windows/QmlModule.h"
 
 #include <QLinearGradient>
 #include <QQmlComponent>

@@ -4,7 +4,7 @@
 #include "services/IGuardPrompt.h"
 #include "services/IToastService.h"
 #include "services/IWindowService.h"
-#include "viewmodels/IUiDispatcher.h"
+#include "services/IUiDispatcher.h"
 
 #include <QString>
 #include <chrono>

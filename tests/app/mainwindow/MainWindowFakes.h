@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/Messenger.h"
-#include "viewmodels/ILiveClock.h"
+#include "services/ILiveClock.h"
 #include "viewmodels/ILivePage.h"
 #include "viewmodels/INavigationRulesPage.h"
 #include "viewmodels/MainWindowViewModel.h"

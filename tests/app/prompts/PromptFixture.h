@@ -5,7 +5,7 @@
 #include "services/IBlockScreenPictures.h"
 #include "services/IEmergencyBypassService.h"
 #include "storage/FocusContent.h"
-#include "viewmodels/IUiDispatcher.h"
+#include "services/IUiDispatcher.h"
 #include "viewmodels/LimitPromptViewModel.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "ServicesFixture.h"
 #include "services/SettingsLockService.h"
-#include "theme/QmlModule.h"
+#include "windows/QmlModule.h"
 #include "viewmodels/ICommand.h"
 #include "viewmodels/LockBannerViewModel.h"
 

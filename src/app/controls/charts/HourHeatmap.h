@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ChartItem.h"
-#include "ChartRecords.h"
+#include "viewmodels/usage/ChartRecords.h"
 #include "theme/ChartRender.h"
 
 #include <QColor>
@@ -27,7 +27,6 @@ public:
     static constexpr double kRowPitch = 25;
     static constexpr double kCellGap = 4;
     // Opacity of the tint per level 0..5.
-    static constexpr double kStrengths[6] = { 0.08, 0.2, 0.32, 0.46, 0.62, 0.8 };
 
     explicit HourHeatmap(QQuickItem* parent = nullptr);
 
@@ -37,18 +36,8 @@ public:
     QString color() const { return m_color; }
     void setColor(const QString& color);
 
-    // The colour with its alpha replaced by the strength of the level (held to 0..5). Inline, as the
-    // usage page's view model, which the user interface module does not hold, shades its legend so.
-    static QColor Shade(const QString& color, int level)
-    {
-        QColor shade = QColor::fromString(color);
-        if (!shade.isValid()) {
-            shade = QColor::fromRgba(ChartRender::FallbackColor);
-        }
-        const int held = std::clamp(level, 0, 5);
-        shade.setAlpha(static_cast<int>(std::lround(kStrengths[held] * 255)));
-        return shade;
-    }
+    // The colour with its alpha replaced by the strength of the level (held to 0..5).
+    static QColor Shade(const QString& color, int level) { return HeatShade(color, level); }
     // 0 for no use; else seconds × 5 ÷ largest rounded up, held to 1..5.
     static int Step(int seconds, int largest);
     // "5 AM", "12 PM", "12 AM" for hour 0.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ChartItem.h"
-#include "ChartRecords.h"
+#include "viewmodels/usage/ChartRecords.h"
 #include "TimeAxis.h"
 
 #include <QRectF>

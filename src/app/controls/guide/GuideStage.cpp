@@ -1,6 +1,7 @@
 #include "GuideStage.h"
 
 #include "guide/GuideCamera.h"
+#include "services/LastResort.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -83,19 +84,20 @@ void GuideStage::Load(const GuideSlide& slide)
         QPointer<GuideStage> stage(this);
         const int generation = m_generation;
         QThreadPool::globalInstance()->start([stage, name, generation] {
-            QImage image = Open(name);
-            QMetaObject::invokeMethod(
-                qApp,
-                [stage, name, generation, image = std::move(image)] {
-                    if (!stage || stage->m_generation != generation) {
-                        return;
-                    }
-                    stage->m_loading.remove(name);
-                    stage->m_cache.insert(name, image);
-                    emit stage->pictureLoaded();
-                    stage->update();
-                },
-                Qt::QueuedConnection);
+            LastResort::RunWorkerTask([&] {
+                QImage image = Open(name);
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [stage, name, generation, image = std::move(image)] {
+                        if (!stage || stage->m_generation != generation) {
+                            return;
+                        }
+                        stage->m_loading.remove(name);
+                        stage->m_cache.insert(name, image);
+                        stage->update();
+                    },
+                    Qt::QueuedConnection);
+            });
         });
     }
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "PainterItem.h"
 #include "guide/GuideSlide.h"
 
 #include <QHash>
 #include <QImage>
-#include "PainterItem.h"
 #include <QtQml/qqmlregistration.h>
 
 namespace qv {
@@ -48,8 +48,6 @@ public:
 signals:
     void slideChanged();
     void secondsChanged();
-    // A picture was decoded and is held.
-    void pictureLoaded();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;

@@ -26,8 +26,8 @@ QString ClockText(QTime time)
     return Format::TimeOfDay(std::chrono::seconds(time.msecsSinceStartOfDay() / 1000));
 }
 
-constexpr DayOfWeek kMondayFirst[] = { DayOfWeek::Monday, DayOfWeek::Tuesday, DayOfWeek::Wednesday,
-    DayOfWeek::Thursday, DayOfWeek::Friday, DayOfWeek::Saturday, DayOfWeek::Sunday };
+constexpr DayOfWeek kMondayFirst[] = { DayOfWeek::Monday, DayOfWeek::Tuesday, DayOfWeek::Wednesday, DayOfWeek::Thursday,
+    DayOfWeek::Friday, DayOfWeek::Saturday, DayOfWeek::Sunday };
 
 } // namespace
 
@@ -43,10 +43,13 @@ AlarmRowViewModel::AlarmRowViewModel(AlarmConfig alarm, const IClock& clock, IAp
     , m_message(m_alarm.Message)
     , m_repeat(m_alarm.Repeat)
     , m_isRestrict(m_alarm.IsRestrict())
-    , m_timeEditor(new ClockTimeViewModel(m_alarm.Time, [this](QTime time) { return TryMoveTime(time); }, this))
-    , m_endEditor(new ClockTimeViewModel(m_alarm.BlockEnd(), [this](QTime time) { return OnEndTimeChanged(time); }, this))
+    , m_timeEditor(new ClockTimeViewModel(
+          m_alarm.Time, [this](QTime time) { return TryMoveTime(time); }, this))
+    , m_endEditor(new ClockTimeViewModel(
+          m_alarm.BlockEnd(), [this](QTime time) { return OnEndTimeChanged(time); }, this))
     , m_days(new ViewModelList(this))
-    , m_remove(new ArmedActionViewModel(QStringLiteral("Delete alarm"), QStringLiteral("Click again to delete"),
+    , m_remove(new ArmedActionViewModel(
+          QStringLiteral("Delete alarm"), QStringLiteral("Click again to delete"),
           [this, onRemove = std::move(onRemove)] {
               if (onRemove) {
                   onRemove(*this);
@@ -58,8 +61,9 @@ AlarmRowViewModel::AlarmRowViewModel(AlarmConfig alarm, const IClock& clock, IAp
     for (const DayOfWeek day : kMondayFirst) {
         m_days->Append(new AlarmDayViewModel(day, m_alarm.Days.contains(day), [this] { OnDaysChanged(); }));
     }
-    m_warn = new WarnSectionViewModel(m_alarm.WarnRestrict, QStringLiteral("Before 5 AM counts as the night before."),
-        settings, messenger, [this] { OnActionChanged(); }, [] { return std::optional<int>(); }, this);
+    m_warn = new WarnSectionViewModel(
+        m_alarm.WarnRestrict, QStringLiteral("Before 5 AM counts as the night before."), settings, messenger,
+        [this] { OnActionChanged(); }, [] { return std::optional<int>(); }, this);
     m_warn->SetTitle(QStringLiteral("Warning"));
     m_warn->SetHasEnabledSwitch(false);
     m_warn->SetHasFirstWarnTime(false);
@@ -71,7 +75,8 @@ AlarmRowViewModel::AlarmRowViewModel(AlarmConfig alarm, const IClock& clock, IAp
         m_alarm.RemindAgain = m_warn->repeatOn();
         OnActionChanged();
     });
-    m_restrict = new RestrictSectionViewModel(m_alarm.WarnRestrict,
+    m_restrict = new RestrictSectionViewModel(
+        m_alarm.WarnRestrict,
         QStringLiteral("A full-screen block from the alarm time until the end time. A notice comes ")
             + QString::number(2) + QStringLiteral(" min before."),
         QString(), [this] { OnActionChanged(); }, false, 0, this);
@@ -222,11 +227,9 @@ void AlarmRowViewModel::setIsExpanded(bool value)
 
 ICommand* AlarmRowViewModel::toggleExpandedCommand()
 {
-    if (m_toggleExpandedCommand == nullptr) {
-        m_toggleExpandedCommand = new RelayCommand(
-            QStringLiteral("toggle alarm failed"), [this](const QVariant&) { setIsExpanded(!m_isExpanded); }, {}, this);
-    }
-    return m_toggleExpandedCommand;
+    return MakeOnce(
+        m_toggleExpandedCommand, QStringLiteral("toggle alarm failed"),
+        [this](const QVariant&) { setIsExpanded(!m_isExpanded); }, {}, this);
 }
 
 void AlarmRowViewModel::SetCountdownText(const QString& text)
@@ -258,7 +261,8 @@ void AlarmRowViewModel::RefreshCountdown()
     } else if (countdown->SecToBlock && *countdown->SecToBlock > 0) {
         SetCountdownText(QStringLiteral("Blocks in ") + Format::Duration(*countdown->SecToBlock));
     } else if (countdown->SecToBlockEnd) {
-        SetCountdownText(*countdown->SecToBlockEnd <= 0 ? QStringLiteral("Block ended") : QStringLiteral("Blocked now"));
+        SetCountdownText(
+            *countdown->SecToBlockEnd <= 0 ? QStringLiteral("Block ended") : QStringLiteral("Blocked now"));
     } else {
         SetCountdownText(QStringLiteral("Rang today"));
     }
@@ -333,8 +337,8 @@ void AlarmRowViewModel::ReArm()
     if (m_alarm.Repeat) {
         return;
     }
-    m_alarm.ArmOnce(TimeProviderExtensions::Today(m_clock), m_clock.GetUtcNow().toSecsSinceEpoch(),
-        m_clock.LocalTimeZone());
+    m_alarm.ArmOnce(
+        TimeProviderExtensions::Today(m_clock), m_clock.GetUtcNow().toSecsSinceEpoch(), m_clock.LocalTimeZone());
     // A locked once-alarm cannot be pushed to a later day.
     if (m_limit.OnceOn && m_alarm.OnceOn && *m_alarm.OnceOn > *m_limit.OnceOn) {
         m_alarm.OnceOn = m_limit.OnceOn;

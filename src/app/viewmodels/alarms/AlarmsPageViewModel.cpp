@@ -20,8 +20,8 @@
 
 namespace qv {
 
-AlarmsPageViewModel::AlarmsPageViewModel(
-    IAppSettingsService& settings, Messenger& messenger, ISettingsLockService& lock, const IClock& clock, QObject* parent)
+AlarmsPageViewModel::AlarmsPageViewModel(IAppSettingsService& settings, Messenger& messenger,
+    ISettingsLockService& lock, const IClock& clock, QObject* parent)
     : ViewModelBase(parent)
     , m_settings(settings)
     , m_messenger(messenger)
@@ -56,11 +56,8 @@ void AlarmsPageViewModel::setStatus(const QString& value)
 
 ICommand* AlarmsPageViewModel::addAlarmCommand()
 {
-    if (m_addAlarmCommand == nullptr) {
-        m_addAlarmCommand
-            = new RelayCommand(QStringLiteral("add alarm failed"), [this](const QVariant&) { AddAlarm(); }, {}, this);
-    }
-    return m_addAlarmCommand;
+    return MakeOnce(
+        m_addAlarmCommand, QStringLiteral("add alarm failed"), [this](const QVariant&) { AddAlarm(); }, {}, this);
 }
 
 void AlarmsPageViewModel::OnShown()
@@ -99,8 +96,8 @@ void AlarmsPageViewModel::AddAlarm()
 {
     AlarmConfig alarm;
     alarm.Message = alarm.DescribeAction();
-    alarm.ArmOnce(TimeProviderExtensions::Today(m_clock), m_clock.GetUtcNow().toSecsSinceEpoch(),
-        m_clock.LocalTimeZone());
+    alarm.ArmOnce(
+        TimeProviderExtensions::Today(m_clock), m_clock.GetUtcNow().toSecsSinceEpoch(), m_clock.LocalTimeZone());
     AlarmRowViewModel* row = MakeRow(std::move(alarm));
     row->setIsExpanded(true);
     m_alarms->Append(row);

@@ -1,6 +1,7 @@
 #include "ContinuousUsePageViewModel.h"
 
 #include "common/Saturating.h"
+#include "locking/DailyTargetLimit.h"
 #include "services/IAppSettingsService.h"
 #include "services/ISettingsLockService.h"
 #include "services/Messenger.h"
@@ -9,9 +10,8 @@
 #include "services/SettingsLockScopes.h"
 #include "services/SettingsReplacedMessage.h"
 #include "storage/JsonSetting.h"
-#include "locking/DailyTargetLimit.h"
-#include "viewmodels/LockBannerViewModel.h"
 #include "upcoming/UpcomingQuery.h"
+#include "viewmodels/LockBannerViewModel.h"
 #include "viewmodels/RelayCommand.h"
 #include "viewmodels/rules/BypassOptionsViewModel.h"
 #include "viewmodels/rules/SnoozeOptionsViewModel.h"
@@ -35,9 +35,8 @@ DailyUsageTargetConfig DailyCopy(const DailyUsageTargetConfig& config)
 ContinuousUsePageViewModel::ContinuousUsePageViewModel(IAppSettingsService& settings,
     ScreenTimeTodayViewModel& screenTime, CurrentSessionViewModel& session, Messenger& messenger,
     ISettingsLockService& lock, UpcomingQuery& upcoming, QObject* parent)
-    : AutoSaveViewModel(
-        { QStringLiteral("nudgeEnabled"), QStringLiteral("nudgeMinutes"), QStringLiteral("fullScreenEnabled"),
-            QStringLiteral("fullScreenMinutes") },
+    : AutoSaveViewModel({ QStringLiteral("nudgeEnabled"), QStringLiteral("nudgeMinutes"),
+                            QStringLiteral("fullScreenEnabled"), QStringLiteral("fullScreenMinutes") },
         parent)
     , m_settings(settings)
     , m_screenTime(screenTime)
@@ -92,22 +91,16 @@ void ContinuousUsePageViewModel::setFullScreenMinutes(double value)
 
 ICommand* ContinuousUsePageViewModel::editBlockScreenCommand()
 {
-    if (m_editBlockScreenCommand == nullptr) {
-        m_editBlockScreenCommand = new RelayCommand(
-            QStringLiteral("open block screen failed"),
-            [this](const QVariant&) { m_messenger.Send(NavigateMessage { QStringLiteral("blockscreen") }); }, {},
-            this);
-    }
-    return m_editBlockScreenCommand;
+    return MakeOnce(
+        m_editBlockScreenCommand, QStringLiteral("open block screen failed"),
+        [this](const QVariant&) { m_messenger.Send(NavigateMessage { QStringLiteral("blockscreen") }); }, {}, this);
 }
 
 ICommand* ContinuousUsePageViewModel::selectSectionCommand()
 {
-    if (m_selectSectionCommand == nullptr) {
-        m_selectSectionCommand = new RelayCommand(QStringLiteral("select section failed"),
-            [this](const QVariant& section) { SelectSection(section.toString()); }, {}, this);
-    }
-    return m_selectSectionCommand;
+    return MakeOnce(
+        m_selectSectionCommand, QStringLiteral("select section failed"),
+        [this](const QVariant& section) { SelectSection(section.toString()); }, {}, this);
 }
 
 void ContinuousUsePageViewModel::OnShown()
@@ -154,8 +147,9 @@ void ContinuousUsePageViewModel::Load()
     if (m_warn != nullptr) {
         m_warn->deleteLater();
     }
-    m_warn = new WarnSectionViewModel(m_working.FullScreen.Warning, QString(), m_settings, m_messenger,
-        [this] { Persist(); }, [this] { return std::optional<int>(Saturating::WholePart(m_fullScreenMinutes)); }, this);
+    m_warn = new WarnSectionViewModel(
+        m_working.FullScreen.Warning, QString(), m_settings, m_messenger, [this] { Persist(); },
+        [this] { return std::optional<int>(Saturating::WholePart(m_fullScreenMinutes)); }, this);
     m_warn->SetHasEnabledSwitch(false);
     m_warn->SetHasStyleChoice(false);
     m_warn->SetHasFirstWarnTime(false);
@@ -238,7 +232,8 @@ void ContinuousUsePageViewModel::RefreshLimits()
     emit canToggleFullScreenChanged();
     emit nudgeBoundsChanged();
     emit fullScreenBoundsChanged();
-    const std::optional<DailyUsageTargetConfig> daily = m_lock.LimitFor(SettingsLockScopes::DailyTarget(), m_savedDaily);
+    const std::optional<DailyUsageTargetConfig> daily
+        = m_lock.LimitFor(SettingsLockScopes::DailyTarget(), m_savedDaily);
     m_dailyTarget->ApplyLimit(daily ? DailyTargetLimit::From(*daily) : DailyTargetLimit::None());
 }
 

@@ -10,8 +10,8 @@
 
 namespace qv {
 
-AppListRecipeViewModel::AppListRecipeViewModel(IRecipeService& recipes, Messenger& messenger, QString ruleName,
-    QStringList entries, int minutes, QObject* parent)
+AppListRecipeViewModel::AppListRecipeViewModel(
+    IRecipeService& recipes, Messenger& messenger, QString ruleName, QStringList entries, int minutes, QObject* parent)
     : RecipeViewModel(messenger, QStringLiteral("rules"), parent)
     , m_recipes(recipes)
     , m_ruleName(std::move(ruleName))
@@ -34,21 +34,16 @@ void AppListRecipeViewModel::setMinutes(double value)
 
 ICommand* AppListRecipeViewModel::addEntryCommand()
 {
-    if (m_addEntryCommand == nullptr) {
-        m_addEntryCommand = new RelayCommand(
-            QStringLiteral("add entry failed"), [this](const QVariant&) { AddEntry(); },
-            [this](const QVariant&) { return CanAddEntry(); }, this);
-    }
-    return m_addEntryCommand;
+    return MakeOnce(
+        m_addEntryCommand, QStringLiteral("add entry failed"), [this](const QVariant&) { AddEntry(); },
+        [this](const QVariant&) { return CanAddEntry(); }, this);
 }
 
 ICommand* AppListRecipeViewModel::removeEntryCommand()
 {
-    if (m_removeEntryCommand == nullptr) {
-        m_removeEntryCommand = new RelayCommand(QStringLiteral("remove entry failed"),
-            [this](const QVariant& entry) { RemoveEntry(entry.toString()); }, {}, this);
-    }
-    return m_removeEntryCommand;
+    return MakeOnce(
+        m_removeEntryCommand, QStringLiteral("remove entry failed"),
+        [this](const QVariant& entry) { RemoveEntry(entry.toString()); }, {}, this);
 }
 
 void AppListRecipeViewModel::AddEntry()

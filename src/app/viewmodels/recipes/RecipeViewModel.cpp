@@ -59,20 +59,15 @@ void RecipeViewModel::SetIsDone(bool done)
 
 ICommand* RecipeViewModel::applyCommand()
 {
-    if (m_applyCommand == nullptr) {
-        m_applyCommand = new AsyncRelayCommand(QStringLiteral("apply recipe failed"), [this] { return Apply(); }, this);
-        m_applyCommand->SetCanExecute([this] { return CanApply(); });
-    }
-    return m_applyCommand;
+    return MakeOnce(
+        m_applyCommand, QStringLiteral("apply recipe failed"), [this] { return Apply(); }, this);
+    m_applyCommand->SetCanExecute([this] { return CanApply(); });
 }
 
 ICommand* RecipeViewModel::openCommand()
 {
-    if (m_openCommand == nullptr) {
-        m_openCommand
-            = new RelayCommand(QStringLiteral("open recipe result failed"), [this](const QVariant&) { Open(); }, {}, this);
-    }
-    return m_openCommand;
+    return MakeOnce(
+        m_openCommand, QStringLiteral("open recipe result failed"), [this](const QVariant&) { Open(); }, {}, this);
 }
 
 void RecipeViewModel::ApplyConditionChanged()
@@ -113,8 +108,8 @@ void RecipeViewModel::OpenResult()
     m_messenger.Send(NavigateMessage { m_pageKey });
 }
 
-QFuture<void> RecipeViewModel::ReplaceAfterConfirming(IWindowService& windows, bool exists, const QString& title,
-    const QString& body, std::function<bool()> work)
+QFuture<void> RecipeViewModel::ReplaceAfterConfirming(
+    IWindowService& windows, bool exists, const QString& title, const QString& body, std::function<bool()> work)
 {
     if (!exists) {
         if (!work()) {

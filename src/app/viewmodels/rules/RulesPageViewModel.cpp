@@ -52,22 +52,16 @@ ViewModelBase* RulesPageViewModel::editor() const
 
 ICommand* RulesPageViewModel::addRuleCommand()
 {
-    if (m_addRuleCommand == nullptr) {
-        m_addRuleCommand = new RelayCommand(
-            QStringLiteral("add rule failed"), [this](const QVariant&) { AddRule(); }, {}, this);
-    }
-    return m_addRuleCommand;
+    return MakeOnce(
+        m_addRuleCommand, QStringLiteral("add rule failed"), [this](const QVariant&) { AddRule(); }, {}, this);
 }
 
 ICommand* RulesPageViewModel::editRuleCommand()
 {
-    if (m_editRuleCommand == nullptr) {
-        m_editRuleCommand = new RelayCommand(
-            QStringLiteral("open rule failed"),
-            [this](const QVariant& row) { EditRule(qobject_cast<GuardGroupRowViewModel*>(row.value<QObject*>())); }, {},
-            this);
-    }
-    return m_editRuleCommand;
+    return MakeOnce(
+        m_editRuleCommand, QStringLiteral("open rule failed"),
+        [this](const QVariant& row) { EditRule(qobject_cast<GuardGroupRowViewModel*>(row.value<QObject*>())); }, {},
+        this);
 }
 
 ViewModelBase* RulesPageViewModel::scrollTarget()

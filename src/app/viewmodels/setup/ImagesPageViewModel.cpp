@@ -1,7 +1,7 @@
 #include "ImagesPageViewModel.h"
 
 #include "common/Log.h"
-#include "hosting/UiDispatcher.h"
+#include "services/UiDispatcher.h"
 #include "services/IAppSettingsService.h"
 #include "snooze/BlockScreenConfig.h"
 

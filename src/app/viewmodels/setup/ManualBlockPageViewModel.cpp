@@ -104,21 +104,15 @@ QFuture<void> ManualBlockPageViewModel::BlockNow()
 
 ICommand* ManualBlockPageViewModel::blockNowCommand()
 {
-    if (m_blockNowCommand == nullptr) {
-        m_blockNowCommand = new AsyncRelayCommand(
-            QStringLiteral("manual block failed"), [this] { return BlockNow(); }, this);
-    }
-    return m_blockNowCommand;
+    return MakeOnce(
+        m_blockNowCommand, QStringLiteral("manual block failed"), [this] { return BlockNow(); }, this);
 }
 
 ICommand* ManualBlockPageViewModel::editBlockScreenCommand()
 {
-    if (m_editBlockScreenCommand == nullptr) {
-        m_editBlockScreenCommand = new RelayCommand(
-            QStringLiteral("open block screen failed"),
-            [this](const QVariant&) { m_messenger.Send(NavigateMessage { QStringLiteral("blockscreen") }); }, {}, this);
-    }
-    return m_editBlockScreenCommand;
+    return MakeOnce(
+        m_editBlockScreenCommand, QStringLiteral("open block screen failed"),
+        [this](const QVariant&) { m_messenger.Send(NavigateMessage { QStringLiteral("blockscreen") }); }, {}, this);
 }
 
 } // namespace qv

@@ -91,57 +91,41 @@ void RemindersPageViewModel::Show(const QString& key)
 
 ICommand* RemindersPageViewModel::selectSectionCommand()
 {
-    if (m_selectSectionCommand == nullptr) {
-        m_selectSectionCommand = new RelayCommand(
-            QStringLiteral("select section failed"),
-            [this](const QVariant& key) { SelectSection(key.toString()); }, {}, this);
-    }
-    return m_selectSectionCommand;
+    return MakeOnce(
+        m_selectSectionCommand, QStringLiteral("select section failed"),
+        [this](const QVariant& key) { SelectSection(key.toString()); }, {}, this);
 }
 
 ICommand* RemindersPageViewModel::addTodoCommand()
 {
-    if (m_addTodoCommand == nullptr) {
-        m_addTodoCommand
-            = new RelayCommand(QStringLiteral("add to-do failed"), [this](const QVariant&) { AddTodo(); }, {}, this);
-    }
-    return m_addTodoCommand;
+    return MakeOnce(
+        m_addTodoCommand, QStringLiteral("add to-do failed"), [this](const QVariant&) { AddTodo(); }, {}, this);
 }
 
 ICommand* RemindersPageViewModel::addGoalCommand()
 {
-    if (m_addGoalCommand == nullptr) {
-        m_addGoalCommand
-            = new RelayCommand(QStringLiteral("add goal failed"), [this](const QVariant&) { AddGoal(); }, {}, this);
-    }
-    return m_addGoalCommand;
+    return MakeOnce(
+        m_addGoalCommand, QStringLiteral("add goal failed"), [this](const QVariant&) { AddGoal(); }, {}, this);
 }
 
 ICommand* RemindersPageViewModel::addQuoteCommand()
 {
-    if (m_addQuoteCommand == nullptr) {
-        m_addQuoteCommand
-            = new RelayCommand(QStringLiteral("add quote failed"), [this](const QVariant&) { AddQuote(); }, {}, this);
-    }
-    return m_addQuoteCommand;
+    return MakeOnce(
+        m_addQuoteCommand, QStringLiteral("add quote failed"), [this](const QVariant&) { AddQuote(); }, {}, this);
 }
 
 ICommand* RemindersPageViewModel::restoreGoalDefaultsCommand()
 {
-    if (m_restoreGoalDefaultsCommand == nullptr) {
-        m_restoreGoalDefaultsCommand = new RelayCommand(
-            QStringLiteral("restore goals failed"), [this](const QVariant&) { RestoreGoalDefaults(); }, {}, this);
-    }
-    return m_restoreGoalDefaultsCommand;
+    return MakeOnce(
+        m_restoreGoalDefaultsCommand, QStringLiteral("restore goals failed"),
+        [this](const QVariant&) { RestoreGoalDefaults(); }, {}, this);
 }
 
 ICommand* RemindersPageViewModel::restoreQuoteDefaultsCommand()
 {
-    if (m_restoreQuoteDefaultsCommand == nullptr) {
-        m_restoreQuoteDefaultsCommand = new RelayCommand(
-            QStringLiteral("restore quotes failed"), [this](const QVariant&) { RestoreQuoteDefaults(); }, {}, this);
-    }
-    return m_restoreQuoteDefaultsCommand;
+    return MakeOnce(
+        m_restoreQuoteDefaultsCommand, QStringLiteral("restore quotes failed"),
+        [this](const QVariant&) { RestoreQuoteDefaults(); }, {}, this);
 }
 
 QStringList RemindersPageViewModel::Texts(const ViewModelList* list)

@@ -2,7 +2,6 @@
 
 #include "CurrentSessionViewModel.h"
 #include "ScreenTimeTodayViewModel.h"
-#include "controls/charts/HourHeatmap.h"
 #include "reporting/Format.h"
 #include "reporting/IComputerUsageQuery.h"
 #include "viewmodels/RelayCommand.h"
@@ -237,7 +236,7 @@ QStringList ComputerUsagePageViewModel::HeatShades(const QString& color)
 {
     QStringList shades;
     for (int level = 0; level <= 5; ++level) {
-        shades.append(HourHeatmap::Shade(color, level).name(QColor::HexArgb));
+        shades.append(HeatShade(color, level).name(QColor::HexArgb));
     }
     return shades;
 }

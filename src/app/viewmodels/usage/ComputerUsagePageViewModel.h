@@ -3,7 +3,7 @@
 #include "LegendListModel.h"
 #include "SummaryViewModel.h"
 #include "UsageColors.h"
-#include "controls/charts/ChartRecords.h"
+#include "viewmodels/usage/ChartRecords.h"
 #include "reporting/DayUsageReport.h"
 #include "reporting/PeriodUsageReport.h"
 #include "reporting/TrendReport.h"

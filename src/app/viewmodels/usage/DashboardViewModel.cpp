@@ -321,25 +321,18 @@ void DashboardViewModel::OpenGroup(const DashboardGroupViewModel* group)
 
 ICommand* DashboardViewModel::openTileCommand()
 {
-    if (m_openTile == nullptr) {
-        m_openTile = new RelayCommand(
-            QStringLiteral("open tile failed"),
-            [this](const QVariant& tile) { OpenTile(qobject_cast<DashboardTileViewModel*>(tile.value<QObject*>())); },
-            {}, this);
-    }
-    return m_openTile;
+    return MakeOnce(
+        m_openTile, QStringLiteral("open tile failed"),
+        [this](const QVariant& tile) { OpenTile(qobject_cast<DashboardTileViewModel*>(tile.value<QObject*>())); }, {},
+        this);
 }
 
 ICommand* DashboardViewModel::openGroupCommand()
 {
-    if (m_openGroup == nullptr) {
-        m_openGroup = new RelayCommand(
-            QStringLiteral("open group failed"),
-            [this](
-                const QVariant& group) { OpenGroup(qobject_cast<DashboardGroupViewModel*>(group.value<QObject*>())); },
-            {}, this);
-    }
-    return m_openGroup;
+    return MakeOnce(
+        m_openGroup, QStringLiteral("open group failed"),
+        [this](const QVariant& group) { OpenGroup(qobject_cast<DashboardGroupViewModel*>(group.value<QObject*>())); },
+        {}, this);
 }
 
 } // namespace qv

@@ -36,11 +36,8 @@ void HomePageViewModel::Open(const QString& page)
 
 ICommand* HomePageViewModel::openCommand()
 {
-    if (m_open == nullptr) {
-        m_open = new RelayCommand(
-            QStringLiteral("open page failed"), [this](const QVariant& page) { Open(page.toString()); }, {}, this);
-    }
-    return m_open;
+    return MakeOnce(
+        m_open, QStringLiteral("open page failed"), [this](const QVariant& page) { Open(page.toString()); }, {}, this);
 }
 
 } // namespace qv

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "viewmodels/IUiDispatcher.h"
+#include "services/IUiDispatcher.h"
 
 #include <QPointer>
 

@@ -2,8 +2,12 @@
 
 #include "reporting/UsageBlock.h"
 
+#include <QColor>
 #include <QMetaType>
 #include <QString>
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -51,7 +55,15 @@ struct StackedColumn {
     bool IsFuture = false;
     bool IsCurrent = false;
 
-    int TotalSec() const;
+    // The segments' seconds summed, held to the range of int.
+    int TotalSec() const
+    {
+        long long total = 0;
+        for (const StackedSegment& segment : Segments) {
+            total += segment.Seconds;
+        }
+        return static_cast<int>(std::clamp<long long>(total, INT_MIN, INT_MAX));
+    }
     bool operator==(const StackedColumn&) const = default;
 };
 using StackedColumnList = std::vector<StackedColumn>;
@@ -86,6 +98,22 @@ struct TrendBlock {
     bool operator==(const TrendBlock&) const = default;
 };
 using TrendBlockList = std::vector<TrendBlock>;
+
+// The strength (alpha, 0..1) of each level of the hour heat map, 0 for the faintest.
+inline constexpr double kHeatStrengths[6] = { 0.08, 0.2, 0.32, 0.46, 0.62, 0.8 };
+
+// A heat map colour: the colour (grey when it does not parse) with its alpha replaced by the strength of
+// the level (held to 0..5). The heat map draws its cells and the usage page its legend with it.
+inline QColor HeatShade(const QString& color, int level)
+{
+    QColor shade = QColor::fromString(color);
+    if (!shade.isValid()) {
+        shade = QColor::fromRgba(0xFF808080);
+    }
+    const int held = std::clamp(level, 0, 5);
+    shade.setAlpha(static_cast<int>(std::lround(kHeatStrengths[held] * 255)));
+    return shade;
+}
 
 } // namespace qv
 
