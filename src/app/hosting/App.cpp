@@ -206,6 +206,8 @@ void App::EnableAutostartOnFirstRun()
     }
     if (!m_services->IsAutostartNoOp()) {
         m_services->Autostart().SetEnabled(true);
+        // The settings page was made with the services and read autostart before this.
+        m_services->Services->SettingsPage->RefreshAutostart();
     }
     db.SetSetting(SettingKeys::AutostartDefaulted, QStringLiteral("1"));
 }

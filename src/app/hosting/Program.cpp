@@ -75,7 +75,10 @@ void Program::OpenDataFolderToUser(const QString& folder, const QString& sid)
 bool Program::MoveDataFiles(const QString& folder)
 {
     try {
-        SqliteConnectionFactory::CopyDataFiles(OrdinaryDbPath(), folder);
+        if (!SqliteConnectionFactory::CopyDataFiles(OrdinaryDbPath(), folder)) {
+            Log::Info(QStringLiteral("data move skipped: the data is already in ") + folder);
+            return false;
+        }
         if (DataRelocationService::SameDir(folder, AppFolders::AppDataFolder())) {
             SqliteConnectionFactory::DeleteDataFiles(SqliteConnectionFactory::PortableDbPath());
             SqliteConnectionFactory::ClearPointer();

@@ -34,8 +34,10 @@ public:
     // moved.
     static bool RelocateData(const QString& folder, int waitMs = 30'000, bool restart = true);
     // Copies the ordinary run's database files into the folder and fixes the pointer file; false when
-    // it failed (logged as "relocate data failed"); the sources are deleted only when moving back to
-    // the default folder from the portable one.
+    // it failed (logged as "relocate data failed") or when the folder already holds that database, by
+    // whatever spelling of its path (logged as "data move skipped: the data is already in <folder>";
+    // nothing changes then); the sources are deleted only when moving back to the default folder from
+    // the portable one.
     static bool MoveDataFiles(const QString& folder);
     // The stand-alone "--audit": audits the ordinary database and writes the report. While another
     // copy runs, the database is audited as it is, never recovered or migrated under that copy.

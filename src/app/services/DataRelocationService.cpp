@@ -1,5 +1,7 @@
 #include "DataRelocationService.h"
 
+#include "common/Log.h"
+#include "hosting/LastResort.h"
 #include "linux/FolderAccess.h"
 #include "storage/AppDatabase.h"
 #include "storage/AppFolders.h"
@@ -29,6 +31,27 @@ QString Normalised(const QString& path)
 
 } // namespace
 
+void DataRelocationService::StartProcess(const QString& program, const QStringList& args, Finished finished)
+{
+    // Owned by the application, so that one still running at exit is ended with it.
+    auto* process = new QProcess(QCoreApplication::instance());
+    QObject::connect(process, &QProcess::finished, process, [process, finished](int code, QProcess::ExitStatus status) {
+        process->deleteLater();
+        // pkexec answers 126 when the user dismissed the prompt and 127 when not authorised.
+        const ProcessEnd end = status == QProcess::CrashExit ? ProcessEnd::Crashed
+            : code == 126 || code == 127                     ? ProcessEnd::Declined
+                                                             : ProcessEnd::Exited;
+        LastResort::RunUiJob([&] { finished(end); });
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, finished](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            process->deleteLater();
+            LastResort::RunUiJob([&] { finished(ProcessEnd::NotStarted); });
+        }
+    });
+    process->start(program, args);
+}
+
 DataRelocationService::DataRelocationService(AppDatabase& database, bool movesAllowed, Effects effects)
     : m_database(database)
     , m_movesAllowed(movesAllowed)
@@ -38,18 +61,8 @@ DataRelocationService::DataRelocationService(AppDatabase& database, bool movesAl
         m_effects.StartDetached
             = [](const QString& program, const QStringList& args) { return QProcess::startDetached(program, args); };
     }
-    if (!m_effects.RunAndWait) {
-        m_effects.RunAndWait = [](const QString& program, const QStringList& args, int timeoutMs) {
-            QProcess process;
-            process.start(program, args);
-            if (!process.waitForStarted(timeoutMs)) {
-                return false;
-            }
-            process.waitForFinished(timeoutMs);
-            // pkexec answers 126 when the user dismissed the prompt and 127 when not authorised.
-            return !(process.exitStatus() == QProcess::NormalExit
-                && (process.exitCode() == 126 || process.exitCode() == 127));
-        };
+    if (!m_effects.Start) {
+        m_effects.Start = &DataRelocationService::StartProcess;
     }
     if (!m_effects.OpenFolder) {
         m_effects.OpenFolder = [](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
@@ -107,25 +120,45 @@ bool DataRelocationService::CanWriteTo(const QString& folder)
     return QFile::remove(probe);
 }
 
-bool DataRelocationService::OpenToUserElevated(const QString& folder, const Report& report)
+void DataRelocationService::OpenToUserElevated(
+    const QString& folder, const Report& report, std::function<void()> writable)
 {
+    if (m_elevating) {
+        return; // the prompt of the first ask is still up
+    }
+    m_elevating = true;
     const QStringList args { m_effects.ExecutablePath, QStringLiteral("--grant-data-access"), folder,
         FolderAccess::CurrentUserSid() };
-    if (!m_effects.RunAndWait(QStringLiteral("pkexec"), args, kElevatedWaitMs)) {
-        report(QStringLiteral("Move cancelled."));
-        return false;
-    }
-    if (CanWriteTo(folder)) {
-        return true;
-    }
-    report(QStringLiteral("Couldn't make the app's folder writable. Nothing was moved."));
-    return false;
+    const std::weak_ptr<int> alive = m_alive;
+    m_effects.Start(
+        QStringLiteral("pkexec"), args, [this, alive, folder, report, writable = std::move(writable)](ProcessEnd end) {
+            if (alive.expired()) {
+                return;
+            }
+            m_elevating = false;
+            if (end == ProcessEnd::Declined) {
+                report(QStringLiteral("Move cancelled."));
+                return;
+            }
+            if (end == ProcessEnd::NotStarted) {
+                Log::Error(QStringLiteral("starting the elevated step failed"));
+            }
+            if (end != ProcessEnd::NotStarted && CanWriteTo(folder)) {
+                writable();
+                return;
+            }
+            report(QStringLiteral("Couldn't make the app's folder writable. Nothing was moved."));
+        });
 }
 
 void DataRelocationService::HandOff(const QString& folder, const Report& report)
 {
+    if (!m_effects.StartDetached(m_effects.ExecutablePath, { QStringLiteral("--set-data-dir"), folder })) {
+        Log::Error(QStringLiteral("starting the data mover failed"));
+        report(QString::fromUtf8(kNotStarted));
+        return;
+    }
     report(QStringLiteral("Moving data and restarting…"));
-    m_effects.StartDetached(m_effects.ExecutablePath, { QStringLiteral("--set-data-dir"), folder });
     m_effects.RequestShutdown();
 }
 
@@ -135,9 +168,11 @@ void DataRelocationService::MoveToAppFolder(const Report& report)
         return;
     }
     const QString target = QFileInfo(SqliteConnectionFactory::PortableDbPath()).absolutePath();
-    if (CanWriteTo(target) || OpenToUserElevated(target, report)) {
+    if (CanWriteTo(target)) {
         HandOff(target, report);
+        return;
     }
+    OpenToUserElevated(target, report, [this, target, report] { HandOff(target, report); });
 }
 
 void DataRelocationService::MoveToDefault(const Report& report)

@@ -21,6 +21,8 @@ public:
     virtual QString CurrentDataFolder() const = 0;
     // Opens the current data folder in the desktop's file manager.
     virtual void OpenDataFolder() = 0;
+    // Returns at once; when the folder needs administrator rights, the outcome is reported later, once
+    // the user has answered the prompt (the report is kept until then).
     virtual void MoveToAppFolder(const Report& report) = 0;
     virtual void MoveToDefault(const Report& report) = 0;
 

@@ -492,8 +492,15 @@ int UsageHistory::TotalSec(QDate day)
 {
     const QDate today = Today();
     if (day == today) {
-        const DayWindow window = DayWindow::For(today, m_clock);
-        return UsageTimeline::CountedTotal(m_today.Read(window), window);
+        DayWindow window = DayWindow::For(today, m_clock);
+        const std::vector<ActivityEvent> events = m_today.Read(window);
+        // Use that is stored has happened, even when the clock was set back behind its end since: the
+        // day's count never shrinks for that (a limit reached would otherwise come back only after as
+        // much use again). The window still ends the day.
+        for (const ActivityEvent& e : events) {
+            window.NowTs = std::max(window.NowTs, std::min(e.StartTs + e.DurationSec, window.EndTs));
+        }
+        return UsageTimeline::CountedTotal(events, window);
     }
     // DayTotals gives nothing for an invalid date, which has no counted seconds.
     const std::vector<int> totals = DayTotals(day, day);

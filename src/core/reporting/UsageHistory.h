@@ -68,7 +68,8 @@ public:
     // Days, and the days from countFrom up to the day before first counted as DayTotals counts them,
     // from the same read of the store: for a report that holds its days against the ones before.
     std::vector<std::shared_ptr<const UsageDay>> DaysCountingBefore(QDate first, QDate last, QDate countFrom);
-    // The counted seconds of the day; today's are read afresh on every call. An invalid date counts 0.
+    // The counted seconds of the day; today's are read afresh on every call, and count the stored use in
+    // full even when the clock now reads earlier than its end (it was set back). An invalid date counts 0.
     int TotalSec(QDate day);
     // The TotalSec of each day from first to last inclusive, in order (empty when first is after last);
     // days after today count 0. Past days neither built nor counted before are counted from one read,

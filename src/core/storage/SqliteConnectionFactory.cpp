@@ -153,10 +153,26 @@ void SqliteConnectionFactory::ClearPointer()
     removeIfPresent(PointerFilePath());
 }
 
-void SqliteConnectionFactory::CopyDataFiles(const QString& sourceDbPath, const QString& targetFolder)
+bool SqliteConnectionFactory::HoldsDataFile(const QString& targetFolder, const QString& sourceDbPath)
+{
+    const QString source = QFileInfo(sourceDbPath).canonicalFilePath();
+    if (source.isEmpty()) {
+        return false;
+    }
+    // As the system resolves the path, and as the folder is made (".." taken away by its text).
+    const QString target = QDir(targetFolder).filePath(kDbFileName);
+    return QFileInfo(target).canonicalFilePath() == source
+        || QFileInfo(QDir::cleanPath(QFileInfo(target).absoluteFilePath())).canonicalFilePath() == source;
+}
+
+bool SqliteConnectionFactory::CopyDataFiles(const QString& sourceDbPath, const QString& targetFolder)
 {
     if (!QFileInfo(sourceDbPath).isFile()) {
         fail(QStringLiteral("database file not found: ") + sourceDbPath);
+    }
+    // Copying over the target deletes it first, which here would be the source.
+    if (HoldsDataFile(targetFolder, sourceDbPath)) {
+        return false;
     }
     AppFolders::CreatePrivateFolder(targetFolder);
     const QString target = QDir(targetFolder).filePath(kDbFileName);
@@ -170,6 +186,7 @@ void SqliteConnectionFactory::CopyDataFiles(const QString& sourceDbPath, const Q
             removeIfPresent(targetSide); // a stale log next to the copy would be replayed into it
         }
     }
+    return true;
 }
 
 void SqliteConnectionFactory::DeleteDataFiles(const QString& dbPath)

@@ -54,10 +54,14 @@ public:
     // Writes the folder path as the whole pointer file (UTF-8, no byte-order mark, no line break).
     static void WritePointer(const QString& folder);
     static void ClearPointer();
+    // Whether the folder's "data.db" is the existing file sourceDbPath itself, however either path is
+    // spelled (a trailing separator, "..", a symbolic link on the way).
+    static bool HoldsDataFile(const QString& targetFolder, const QString& sourceDbPath);
     // Copies the database and its side files into targetFolder as "data.db", "data.db-wal" and
-    // "data.db-shm", overwriting; a side file the source lacks is deleted from the target. Throws
-    // std::runtime_error when the source is missing or a copy fails.
-    static void CopyDataFiles(const QString& sourceDbPath, const QString& targetFolder);
+    // "data.db-shm", overwriting; a side file the source lacks is deleted from the target. When the
+    // folder already holds the source (HoldsDataFile), answers false and changes nothing: the source is
+    // never deleted. Throws std::runtime_error when the source is missing or a copy fails.
+    static bool CopyDataFiles(const QString& sourceDbPath, const QString& targetFolder);
     // Deletes the database and its side files; a missing file is no error. Throws std::runtime_error
     // when an existing file cannot be deleted.
     static void DeleteDataFiles(const QString& dbPath);

@@ -3,7 +3,7 @@
 #include "HostingFixture.h"
 #include "guard/GuardEngine.h"
 #include "hosting/ServiceContainer.h"
-#include "windows/ToastWindow.h"
+#include "hosting/ServiceContainerBuilt.h"
 #include "services/IAppSettingsService.h"
 #include "services/ISettingsLockService.h"
 #include "services/LiveClock.h"
@@ -12,6 +12,7 @@
 #include "storage/SettingKeys.h"
 #include "viewmodels/MainWindowViewModel.h"
 #include "viewmodels/ToastViewModel.h"
+#include "windows/ToastWindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -76,6 +77,7 @@ TEST_F(AppTest, TheFirstRunTurnsAutostartOnOnceAndShowsTheMainWindow)
     App& app = Start();
     EXPECT_TRUE(QFile::exists(AutostartEntry()));
     EXPECT_EQ(Setting(SettingKeys::AutostartDefaulted), QStringLiteral("1"));
+    EXPECT_TRUE(app.Services().Services->SettingsPage->startWithWindows()) << "the settings page shows it on";
     ASSERT_NE(app.MainWindow(), nullptr);
     EXPECT_TRUE(app.MainWindow()->isVisible());
     EXPECT_EQ(app.MainWindow()->title(), QStringLiteral("Quintavel"));

@@ -248,6 +248,52 @@ TEST_F(SettingsPageViewModelTest, AFailedSaveShowsWhyAndKeepsTheEditedValues)
     EXPECT_TRUE(Autostart.Enabled);
 }
 
+// An autostart that stays as it was without an error: the switch shows what holds and the page says
+// the change failed, both ways.
+TEST_F(SettingsPageViewModelTest, AnAutostartChangeThatDidNotTakeShowsTheRealStateAndWhy)
+{
+    test::LogCapture log;
+    Autostart.Refuse = true;
+    QSignalSpy saved(&Page(), &ViewModelBase::saved);
+    Page().setStartWithWindows(true);
+    EXPECT_EQ(Autostart.Writes, 1);
+    EXPECT_FALSE(Page().startWithWindows());
+    EXPECT_EQ(Page().status(), QStringLiteral("Couldn't save: autostart could not be turned on"));
+    EXPECT_EQ(saved.count(), 0);
+    ASSERT_EQ(log.errors().size(), 1);
+    EXPECT_TRUE(log.errors()[0].startsWith(QStringLiteral("save settings failed: ")));
+    EXPECT_TRUE(log.errors()[0].endsWith(QStringLiteral("autostart could not be turned on")));
+
+    Autostart.Refuse = false;
+    Page().setStartWithWindows(true);
+    EXPECT_TRUE(Page().startWithWindows());
+    EXPECT_EQ(Page().status(), QString());
+    EXPECT_EQ(saved.count(), 1);
+
+    Autostart.Refuse = true;
+    Page().setStartWithWindows(false);
+    EXPECT_TRUE(Page().startWithWindows());
+    EXPECT_EQ(Page().status(), QStringLiteral("Couldn't save: autostart could not be turned off"));
+    EXPECT_EQ(saved.count(), 1);
+}
+
+// The first run turns autostart on after the page was made: the page shows it on, and writes nothing.
+TEST_F(SettingsPageViewModelTest, AnAutostartTurnedOnElsewhereIsShownWithoutSaving)
+{
+    QSignalSpy saved(&Page(), &ViewModelBase::saved);
+    EXPECT_FALSE(Page().startWithWindows());
+    Autostart.Enabled = true;
+    Page().RefreshAutostart();
+    EXPECT_TRUE(Page().startWithWindows());
+    EXPECT_EQ(Autostart.Writes, 0);
+    EXPECT_EQ(saved.count(), 0);
+
+    // A later change of another setting leaves it on.
+    Page().setPauseLengthMinutes(9);
+    EXPECT_TRUE(Autostart.Enabled);
+    EXPECT_EQ(Autostart.Writes, 0);
+}
+
 TEST_F(SettingsPageViewModelTest, OtherWritersAreShownUnlessThePageIsSaving)
 {
     Page();

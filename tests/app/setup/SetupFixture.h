@@ -87,11 +87,15 @@ public:
         if (Fail) {
             throw std::runtime_error("autostart entry is read-only");
         }
-        Enabled = enabled;
         ++Writes;
+        if (!Refuse) {
+            Enabled = enabled;
+        }
     }
     bool Enabled = false;
     bool Fail = false;
+    // Leaves things as they were without an error, as the platform's autostart does when it cannot write.
+    bool Refuse = false;
     int Writes = 0;
 };
 

@@ -266,6 +266,23 @@ TEST_F(UsageHistoryTest, TodaysReadIsReusedWithinOneClockSecond)
     EXPECT_EQ(history.TodayReadAt(), LocalTs(kToday, QTime(12, 0, 1)));
 }
 
+// The clock set back behind use already stored: that use still counts in full, for a history made
+// before the change and for one made after it.
+TEST_F(UsageHistoryTest, TodaysTotalDoesNotShrinkWhenTheClockIsSetBack)
+{
+    Store({ Ev(LocalTs(kToday, QTime(8, 50)), 3000, "notepad.exe"), Ev(LocalTs(kToday, QTime(11, 0)), 600, "a.exe") });
+    UsageHistory before = History();
+    EXPECT_EQ(before.TotalSec(kToday), 3600);
+
+    SetNow(kToday, QTime(9, 0));
+    EXPECT_EQ(before.TotalSec(kToday), 3600);
+    EXPECT_EQ(History().TotalSec(kToday), 3600);
+
+    // Stored use past the day's end still belongs to the next day.
+    Store({ Ev(LocalTs(kToday.addDays(1), QTime(4, 50)), 1200, "notepad.exe") });
+    EXPECT_EQ(History().TotalSec(kToday), 4200);
+}
+
 TEST_F(UsageHistoryTest, YesterdayIsBuiltAnewAfterTheDayChanges)
 {
     const std::int64_t nine = LocalTs(kToday, QTime(9, 0));

@@ -165,6 +165,25 @@ TEST_F(ConnectionFactory, CopyReplacesStaleSideFilesAndDeleteSkipsMissingOnes)
     SqliteConnectionFactory::DeleteDataFiles(Path("target/data.db"));
 }
 
+TEST_F(ConnectionFactory, CopyIntoTheFolderThatHoldsTheSourceChangesNothing)
+{
+    WriteFile(DbPath(), "main");
+    WriteFile(DbPath() + "-wal", "log");
+    const QString folder = QFileInfo(DbPath()).absolutePath();
+    ASSERT_TRUE(QFile::link(folder, Path("link")));
+    const QStringList spellings { folder, folder + u'/', folder + "/../" + QFileInfo(folder).fileName(),
+        folder + "/missing/..", Path("link") };
+    for (const QString& spelling : spellings) {
+        EXPECT_TRUE(SqliteConnectionFactory::HoldsDataFile(spelling, DbPath())) << spelling.toStdString();
+        EXPECT_FALSE(SqliteConnectionFactory::CopyDataFiles(DbPath(), spelling)) << spelling.toStdString();
+        EXPECT_EQ(ReadFile(DbPath()), "main");
+        EXPECT_EQ(ReadFile(DbPath() + "-wal"), "log");
+    }
+    EXPECT_FALSE(SqliteConnectionFactory::HoldsDataFile(Path("target"), DbPath()));
+    EXPECT_TRUE(SqliteConnectionFactory::CopyDataFiles(DbPath(), Path("target")));
+    EXPECT_FALSE(SqliteConnectionFactory::HoldsDataFile(Path("target"), DbPath())) << "a copy is another file";
+}
+
 // The pragmas hold per connection: a new connection gets them, a pooled one keeps them without running
 // them again, and a connection opened after the pool was cleared gets them anew.
 TEST_F(ConnectionFactory, EveryConnectionGetsForeignKeysAndNormalSyncOnce)

@@ -56,12 +56,64 @@ TEST(FolderAccessTest, RefusesWhatIsNoUserAccountAndChangesNothing)
     EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
-TEST(FolderAccessTest, AnAccountThatDoesNotOwnTheFolderIsAPlatformError)
+uid_t OwnerOf(const QString& path)
+{
+    struct stat status { };
+    return lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_uid : static_cast<uid_t>(-1);
+}
+
+// A folder of a third account is not the elevated step's to give: refused and left as it is.
+TEST(FolderAccessTest, AFolderOfAnotherAccountIsRefusedAndKept)
 {
     QTemporaryDir dir;
-    // An existing account other than the current one (root, or the current user when that is root).
+    // As root, a folder of an unused id given to nobody (65534); otherwise the user's own folder given
+    // to root.
+    const QString folder = dir.filePath(QStringLiteral("Data"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const uid_t owner = geteuid() == 0 ? 12345 : geteuid();
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(QFile::encodeName(folder).constData(), owner, owner), 0);
+    }
     const QString other = geteuid() == 0 ? QStringLiteral("65534") : QStringLiteral("0");
-    EXPECT_THROW(FolderAccess::GrantModify(dir.path(), other), std::system_error);
+    EXPECT_THROW(FolderAccess::GrantModify(folder, other), std::system_error);
+    EXPECT_EQ(OwnerOf(folder), owner);
+}
+
+// The elevated step runs as root for the signed-in user: the folder it leaves is that user's, whether
+// it made the folder or found one of root's; a link in the folder's place is refused and its target
+// kept.
+TEST(FolderAccessTest, AsRootTheFolderIsHandedToTheUser)
+{
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "handing a folder to another account needs root";
+    }
+    const uid_t nobody = 65534;
+    QTemporaryDir dir;
+    const auto modeOf = [](const QString& path) {
+        struct stat status { };
+        return lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0u;
+    };
+
+    const QString fresh = dir.filePath(QStringLiteral("program/Data"));
+    FolderAccess::GrantModify(fresh, QStringLiteral("65534"));
+    EXPECT_EQ(OwnerOf(fresh), nobody);
+    EXPECT_EQ(modeOf(fresh), 0700u);
+
+    const QString found = dir.filePath(QStringLiteral("found/Data"));
+    ASSERT_TRUE(QDir().mkpath(found));
+    ASSERT_EQ(chmod(QFile::encodeName(found).constData(), 0555), 0);
+    FolderAccess::GrantModify(found + QStringLiteral("/"), QStringLiteral("65534"));
+    EXPECT_EQ(OwnerOf(found), nobody);
+    EXPECT_EQ(modeOf(found) & 0700, 0700u);
+
+    const QString target = dir.filePath(QStringLiteral("target"));
+    const QString link = dir.filePath(QStringLiteral("linked/Data"));
+    ASSERT_TRUE(QDir().mkpath(target));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("linked"))));
+    ASSERT_TRUE(QFile::link(target, link));
+    EXPECT_THROW(FolderAccess::GrantModify(link, QStringLiteral("65534")), std::system_error);
+    EXPECT_EQ(OwnerOf(target), 0u);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 
 #ifndef QV_INFORMATIONAL_VERSION
 #define QV_INFORMATIONAL_VERSION ""
@@ -330,6 +331,21 @@ void SettingsPageViewModel::ShowStored()
     emit emergencyRemainingTextChanged();
 }
 
+void SettingsPageViewModel::RefreshAutostart()
+{
+    if (m_busy) {
+        return;
+    }
+    const bool enabled = m_autostart.IsEnabled();
+    if (enabled == m_stored.StartWithWindows) {
+        return;
+    }
+    m_stored.StartWithWindows = enabled;
+    m_busy = true;
+    setStartWithWindows(enabled);
+    m_busy = false;
+}
+
 void SettingsPageViewModel::RefreshLimits()
 {
     const std::optional<AppSettingsSnapshot> baseline = m_lock.LimitFor(SettingsLockScopes::Settings(), m_stored);
@@ -418,14 +434,24 @@ void SettingsPageViewModel::ConfirmLocking(std::function<void(bool)> answered)
 void SettingsPageViewModel::Save(const AppSettingsSnapshot& edited)
 {
     const bool newlyLocking = m_settingsLocked && !m_settings.SettingsLocked();
+    const bool autostartAsked = edited.StartWithWindows != m_stored.StartWithWindows;
     WriteChanged(edited);
     m_settings.ApplyRuntime();
     RecordSave();
     if (newlyLocking) {
         m_lock.Reset();
     }
-    SetStatus(QString());
     emit emergencyRemainingTextChanged();
+    // The platform may leave autostart as it was without an error (a folder it cannot write): the
+    // switch shows what holds (read back by RecordSave), and the page says the change failed.
+    if (autostartAsked && m_stored.StartWithWindows != edited.StartWithWindows) {
+        setStartWithWindows(m_stored.StartWithWindows);
+        SetStatus(SaveFailed(QStringLiteral("save settings failed"),
+            std::runtime_error(
+                edited.StartWithWindows ? "autostart could not be turned on" : "autostart could not be turned off")));
+        return;
+    }
+    SetStatus(QString());
     RaiseSaved();
 }
 

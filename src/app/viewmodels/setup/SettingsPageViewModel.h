@@ -126,6 +126,10 @@ public:
     ICommand* pauseCommand();
     ICommand* lockSettingsCommand();
 
+    // Shows autostart as it now is, when another writer (the first run) changed it; nothing while the
+    // page is saving.
+    void RefreshAutostart();
+
     void OnShown() override { RefreshPause(); }
     void OnSecond() override { RefreshPause(); }
 
