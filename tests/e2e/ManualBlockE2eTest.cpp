@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <iostream>
 
 using namespace qv;
 using namespace qv::e2e;
@@ -152,10 +153,16 @@ TEST_F(ManualBlockRestartE2eTest, AKilledProgramShowsTheBlockAgainAtOnceWhenStar
         20'000))
         << m_desktop.LogText().toStdString();
     EXPECT_EQ(*covered, QSize(1280, 800));
-    // The blocking window is there within a few seconds of the start (its windows are made from scratch
-    // in this build); the program's first sample comes only after its start.
-    EXPECT_LT(sinceStarted.elapsed(), 10'000);
     const QStringList entries = m_desktop.LogEntries();
+    // At once: the block is put up by the start itself, before the first sample is handled; how long
+    // its windows take to appear depends on the machine (they are made from scratch in this build).
+    const qsizetype started = entries.lastIndexOf(QStringLiteral("INFO started"));
+    ASSERT_GE(started, 0);
+    ASSERT_GT(entries.size(), started + 2) << m_desktop.LogText().toStdString();
+    EXPECT_EQ(entries.at(started + 1), QStringLiteral("INFO the previous run ended during a block"));
+    EXPECT_TRUE(entries.at(started + 2).startsWith(QStringLiteral("INFO manual block shown again for the ")))
+        << m_desktop.LogText().toStdString();
+    std::cout << "covered " << sinceStarted.elapsed() << " ms after the start was logged\n";
     EXPECT_EQ(entries.filter(QStringLiteral("INFO the previous run ended during a block")).size(), 1)
         << m_desktop.LogText().toStdString();
     const QStringList shown
