@@ -3,7 +3,10 @@
 #include "storage/JsonSetting.h"
 #include "storage/ManualBlockConfig.h"
 
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <iostream>
 
 using namespace qv;
 using namespace qv::e2e;
@@ -72,6 +75,139 @@ TEST(ManualBlockE2eTest, TheShortcutRecordedOnThePageStartsABlock)
     EXPECT_TRUE(d.LogEntries().filter(QStringLiteral("ERROR")).isEmpty()) << d.LogText().toStdString();
     program.terminate();
     EXPECT_EQ(Desktop::WaitForExit(program, kExitMs), std::optional<int>(0));
+}
+
+// A program started with a one-minute manual block behind Ctrl+Shift+B (the typed sentence its way out)
+// and, when asked, the settings locked; and the program started again on the same data.
+class ManualBlockRestartE2eTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_desktop.Failure().isEmpty()) << m_desktop.Failure().toStdString();
+        QDir().mkpath(m_desktop.DataFolder());
+        AppDatabase db(DbPath());
+        db.Initialize();
+        db.SetSetting(QStringLiteral("manual_block_config"),
+            QStringLiteral(R"({"showTodos":true,"showGoals":true,"showQuote":true,"blockMinutes":1,)"
+                           R"("sentenceEnabled":true,"keyboardShortcut":"Ctrl+Shift+B"})"));
+    }
+
+    QString DbPath() const { return QDir(m_desktop.DataFolder()).filePath(QStringLiteral("data.db")); }
+    QString Stored(const char* key) const { return AppDatabase(DbPath()).GetSetting(QString::fromLatin1(key)); }
+    int Count(const QString& entry) const { return m_desktop.LogEntries().filter(entry).size(); }
+
+    // Starts the program and waits for its start to be logged the given time.
+    QProcess& Start(int starts)
+    {
+        QProcess& program = m_desktop.Start({ QStringLiteral("--minimized") });
+        EXPECT_TRUE(PollUntil([&] { return Count(QStringLiteral("INFO started")) == starts; }, kStartMs))
+            << m_desktop.LogText().toStdString();
+        return program;
+    }
+
+    // The shortcut, then "Block 1 min" in its question ("Cancel" has the focus; Tab moves on).
+    bool BlockByShortcut(const QProcess& program)
+    {
+        m_desktop.Xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+shift+b") });
+        if (!PollUntil(
+                [&] {
+                    return !m_desktop.VisibleWindows(program.processId(), QStringLiteral("^Block everything now\\?$"))
+                                .isEmpty();
+                },
+                20'000)) {
+            return false;
+        }
+        m_desktop.Xdotool({ QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("space") });
+        return PollUntil([&] { return m_desktop.CoveringWindow(program.processId()).has_value(); }, 20'000);
+    }
+
+    void Picture(const char* name) const
+    {
+        m_desktop.Screenshot(QRect(0, 0, 1280, 800))
+            .save(QStringLiteral(QV_SCREENSHOT_DIR "/e2e-manualblock-%1.png").arg(QLatin1String(name)));
+    }
+
+    Desktop m_desktop;
+};
+
+// Killed outright, the program leaves the block's end behind; started again, it covers the screen at once,
+// before its first sample could have brought anything up, for the time left of the same block.
+TEST_F(ManualBlockRestartE2eTest, AKilledProgramShowsTheBlockAgainAtOnceWhenStartedAgain)
+{
+    QProcess& first = Start(1);
+    ASSERT_TRUE(BlockByShortcut(first)) << m_desktop.LogText().toStdString();
+    ASSERT_FALSE(Stored("manual_block_end").isEmpty());
+    EXPECT_EQ(Stored("manual_block_sentence"), QStringLiteral("1"));
+    first.kill();
+    ASSERT_TRUE(first.waitForFinished(kExitMs));
+
+    QProcess& second = Start(2);
+    QElapsedTimer sinceStarted;
+    sinceStarted.start();
+    std::optional<QSize> covered;
+    ASSERT_TRUE(PollUntil(
+        [&] {
+            covered = m_desktop.CoveringWindow(second.processId());
+            return covered.has_value();
+        },
+        20'000))
+        << m_desktop.LogText().toStdString();
+    EXPECT_EQ(*covered, QSize(1280, 800));
+    const QStringList entries = m_desktop.LogEntries();
+    // At once: the block is put up by the start itself, before the first sample is handled; how long
+    // its windows take to appear depends on the machine (they are made from scratch in this build).
+    const qsizetype started = entries.lastIndexOf(QStringLiteral("INFO started"));
+    ASSERT_GE(started, 0);
+    ASSERT_GT(entries.size(), started + 2) << m_desktop.LogText().toStdString();
+    EXPECT_EQ(entries.at(started + 1), QStringLiteral("INFO the previous run ended during a block"));
+    EXPECT_TRUE(entries.at(started + 2).startsWith(QStringLiteral("INFO manual block shown again for the ")))
+        << m_desktop.LogText().toStdString();
+    std::cout << "covered " << sinceStarted.elapsed() << " ms after the start was logged\n";
+    EXPECT_EQ(entries.filter(QStringLiteral("INFO the previous run ended during a block")).size(), 1)
+        << m_desktop.LogText().toStdString();
+    const QStringList shown
+        = entries.filter(QRegularExpression(QStringLiteral("^INFO manual block shown again for the (\\d+) s left$")));
+    ASSERT_EQ(shown.size(), 1) << m_desktop.LogText().toStdString();
+    const int left = QRegularExpression(QStringLiteral("(\\d+)")).match(shown.first()).captured(1).toInt();
+    EXPECT_GT(left, 0);
+    EXPECT_LE(left, 60);
+    PollUntil([] { return false; }, 1'500); // the picture and texts drawn
+    Picture("after-kill");
+    EXPECT_TRUE(entries.filter(QStringLiteral("ERROR")).isEmpty()) << m_desktop.LogText().toStdString();
+    second.terminate();
+    EXPECT_EQ(Desktop::WaitForExit(second, kExitMs), std::optional<int>(0));
+}
+
+// A quit from the terminal asks nothing, but says in the log what it ended, and the next start says so too
+// and puts the block back up.
+TEST_F(ManualBlockRestartE2eTest, AQuitBySignalDuringABlockIsLoggedAndTheNextStartSaysSo)
+{
+    AppDatabase(DbPath()).SetSetting(QStringLiteral("settings_locked"), QStringLiteral("1"));
+    QProcess& first = Start(1);
+    ASSERT_TRUE(BlockByShortcut(first)) << m_desktop.LogText().toStdString();
+    first.terminate();
+    EXPECT_EQ(Desktop::WaitForExit(first, kExitMs), std::optional<int>(0));
+    EXPECT_EQ(Count(QStringLiteral("INFO quit by signal during a block")), 1) << m_desktop.LogText().toStdString();
+    EXPECT_EQ(Count(QStringLiteral("INFO quit by signal while the settings are locked")), 1);
+    EXPECT_EQ(Count(QStringLiteral("INFO the previous run ended during a block")), 0);
+    EXPECT_FALSE(Stored("manual_block_end").isEmpty()) << "a quit is no way out of the block";
+
+    QProcess& second = Start(2);
+    EXPECT_TRUE(PollUntil([&] { return m_desktop.CoveringWindow(second.processId()).has_value(); }, 20'000))
+        << m_desktop.LogText().toStdString();
+    EXPECT_EQ(Count(QStringLiteral("INFO the previous run ended during a block")), 1)
+        << m_desktop.LogText().toStdString();
+
+    // Without a block, a quit by signal with the settings locked says only that.
+    AppDatabase(DbPath()).SetSetting(QStringLiteral("manual_block_end"), QStringLiteral(""));
+    second.kill();
+    ASSERT_TRUE(second.waitForFinished(kExitMs));
+    QProcess& third = Start(3);
+    third.terminate();
+    EXPECT_EQ(Desktop::WaitForExit(third, kExitMs), std::optional<int>(0));
+    EXPECT_EQ(Count(QStringLiteral("INFO quit by signal during a block")), 1) << m_desktop.LogText().toStdString();
+    EXPECT_EQ(Count(QStringLiteral("INFO quit by signal while the settings are locked")), 2);
+    EXPECT_TRUE(m_desktop.LogEntries().filter(QStringLiteral("ERROR")).isEmpty()) << m_desktop.LogText().toStdString();
 }
 
 } // namespace

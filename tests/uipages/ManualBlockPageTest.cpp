@@ -20,7 +20,8 @@ protected:
     {
         SetupFixture::SetUp();
         PageWindow::Warnings().clear();
-        m_service = std::make_unique<ManualBlockService>(Windows, Settings(), Prompts.Factory(), Messages());
+        m_service
+            = std::make_unique<ManualBlockService>(Windows, Settings(), Db(), Clock(), Prompts.Factory(), Messages());
         m_window = std::make_unique<PageWindow>();
     }
 

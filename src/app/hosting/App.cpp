@@ -2,16 +2,20 @@
 
 #include "AuditRunner.h"
 #include "CompositionRoot.h"
+#include "DataWriteProblem.h"
 #include "services/LastResort.h"
 #include "ServiceContainerBuilt.h"
 #include "UiLoader.h"
+#include "common/Boundary.h"
 #include "common/ExceptionText.h"
 #include "common/Log.h"
 #include "common/TimeProviderExtensions.h"
 #include "linux/X11Focus.h"
 #include "reporting/Format.h"
 #include "storage/AppDatabase.h"
+#include "storage/AppFolders.h"
 #include "storage/SettingKeys.h"
+#include "storage/SqliteConnectionFactory.h"
 
 #include <QAction>
 #include <QApplication>
@@ -113,7 +117,17 @@ void App::Start()
                     return m_mainWindow && m_mainWindow->isVisible() ? m_mainWindow.data() : nullptr;
                 } });
     } catch (...) {
-        Log::Error(QStringLiteral("startup failed"), std::current_exception());
+        const std::exception_ptr error = std::current_exception();
+        const QString dbPath = m_options.UsesScratchDatabase()
+            ? AppFolders::ScratchDbPath()
+            : SqliteConnectionFactory::ResolveDbPath(
+                AppFolders::ProgramFolder(), SqliteConnectionFactory::ReadPointerDir());
+        if (std::optional<DataWriteProblem> problem = DataWriteProblem::Diagnose(dbPath, error)) {
+            Log::Error(
+                QStringLiteral("data not writable: ") + problem->Path() + QStringLiteral(": ") + problem->Why(), error);
+            throw *problem;
+        }
+        Log::Error(QStringLiteral("startup failed"), error);
         throw;
     }
     ServiceContainer& c = *m_services;
@@ -142,6 +156,10 @@ void App::Start()
     auto firstSample = std::make_shared<std::uint64_t>(0);
     *firstSample = c.Host().SampleHandled().subscribe([this, firstSample](const ActivitySample&) {
         m_services->Host().SampleHandled().unsubscribe(*firstSample);
+        // The first sample of a rule's app only opens its session; its limits are weighed from the next
+        // one. Taken at once rather than a poll later, a block that stood when the last run ended is back
+        // as soon as the start allows.
+        m_services->Host().RequestTick();
         ReleaseIdleMemory();
     });
 
@@ -157,15 +175,27 @@ void App::Start()
     Log::Info(StartupLog(m_options));
 
     // 14-16. A sign-in launch comes with --minimized.
-    if (m_options.Minimized) {
-        return;
+    if (!m_options.Minimized) {
+        ShowMainWindow();
+        // 17.
+        if (firstRun) {
+            PlayGuideShortly();
+        }
     }
-    ShowMainWindow();
 
-    // 17.
-    if (firstRun) {
-        PlayGuideShortly();
+    // A manual block that outlived the last run comes last, over every window this start opened.
+    Boundary::run(QStringLiteral("resuming the manual block failed"), [this] { ResumeAfterPreviousRun(); });
+}
+
+void App::ResumeAfterPreviousRun()
+{
+    AppDatabase& db = *m_services->Database;
+    ManualBlockService& manualBlock = *m_services->Services->ManualBlock;
+    if (!db.GetSetting(SettingKeys::EndedDuringBlock).isEmpty() || manualBlock.HasStoredBlock()) {
+        Log::Info(QStringLiteral("the previous run ended during a block"));
+        db.SetSetting(SettingKeys::EndedDuringBlock, QStringLiteral(""));
     }
+    manualBlock.ResumeStoredBlock();
 }
 
 void App::ReportDamagedFile()
@@ -508,6 +538,25 @@ void App::ShutDown()
         SaveSize(*m_mainWindow);
     }
     QCoreApplication::quit();
+}
+
+void App::ShutDownBySignal()
+{
+    Boundary::run(QStringLiteral("noting the quit by signal failed"), [this] {
+        if (!m_services || !m_services->Services) {
+            return;
+        }
+        ServiceContainer::Built& s = *m_services->Services;
+        if (s.ManualBlock->IsShowing() || s.Presenter->CurrentPage() != nullptr) {
+            Log::Info(QStringLiteral("quit by signal during a block"));
+            m_services->Database->SetSetting(
+                SettingKeys::EndedDuringBlock, QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+        }
+        if (s.Settings->SettingsLocked()) {
+            Log::Info(QStringLiteral("quit by signal while the settings are locked"));
+        }
+    });
+    ShutDown();
 }
 
 void App::Exit()

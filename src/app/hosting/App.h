@@ -46,7 +46,9 @@ public:
         CommandLineOptions options, std::optional<DataMoveOutcome> dataMove = std::nullopt, QObject* parent = nullptr);
     ~App() override;
 
-    // The start-up sequence. Throws when the services cannot be built ("startup failed" is logged).
+    // The start-up sequence. Throws when the services cannot be built: a DataWriteProblem when the data
+    // file or folder cannot be written ("data not writable: …" is logged), else the error ("startup
+    // failed" is logged).
     void Start();
     // After the event loop returned: disposes the services (the loop stops, the timeline is flushed),
     // then runs a scratch run's audit. Idempotent.
@@ -58,6 +60,10 @@ public:
     void QuitAsync();
     // Ends the run as a confirmed quit does: saves the window's size and leaves the event loop.
     void ShutDown();
+    // A quit by SIGTERM, SIGINT or SIGHUP: asks nothing, but logs when it ends a block or a locked
+    // settings run ("quit by signal during a block", "quit by signal while the settings are locked") and
+    // notes a block for the next start, then shuts down.
+    void ShutDownBySignal();
 
     // "Resume now", "Pause used today" or "Pause all for <minutes> min…".
     static QString TrayPauseHeader(bool paused, bool canPause, int minutes);
@@ -78,6 +84,9 @@ private slots:
 private:
     void ReportDamagedFile();
     void ReportDataMove();
+    // Logs "the previous run ended during a block" when the last run was ended by a signal during a block
+    // or left a manual block's end stored, then puts a manual block still ahead back up.
+    void ResumeAfterPreviousRun();
     void EnableAutostartOnFirstRun();
     void PlayGuideShortly();
     void PreparePromptsWhenDue();

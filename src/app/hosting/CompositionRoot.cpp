@@ -327,8 +327,9 @@ std::unique_ptr<ServiceContainer> CompositionRoot::Build(const CommandLineOption
             setup, *s.Focus, *s.Pictures, *s.Settings, *s.Bypass, clock, answered);
     };
     s.GlobalShortcut = std::make_unique<X11GlobalShortcut>();
+    // A block's wait runs in real seconds in every mode, so its stored end is a real instant too.
     s.ManualBlock = std::make_unique<ManualBlockService>(
-        *s.Prompts, *s.Settings, s.MakePrompt, *s.Messages, s.GlobalShortcut.get());
+        *s.Prompts, *s.Settings, db, SystemClock::Instance(), s.MakePrompt, *s.Messages, s.GlobalShortcut.get());
     IManualBlockService* manualBlock = s.ManualBlock.get();
     s.Recipes = std::make_unique<RecipeService>(
         *s.Settings, *s.Groups, *s.Lock, [manualBlock] { manualBlock->Activate(); },

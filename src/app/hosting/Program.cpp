@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "AuditRunner.h"
+#include "DataWriteProblem.h"
 #include "services/LastResort.h"
 #include "SignalWatch.h"
 #include "SingleInstance.h"
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QProcess>
 #include <optional>
 
@@ -180,7 +182,8 @@ int Program::RunApplication(int argc, char** argv)
     App app(options, dataMove);
     // SIGTERM, SIGINT and SIGHUP (the session ending) quit as a quit does.
     SignalWatch watch;
-    QObject::connect(&watch, &SignalWatch::signalled, &app, [&app] { LastResort::RunUiJob([&] { app.ShutDown(); }); });
+    QObject::connect(
+        &watch, &SignalWatch::signalled, &app, [&app] { LastResort::RunUiJob([&] { app.ShutDownBySignal(); }); });
     QObject::connect(&instance, &SingleInstance::showRequested, &app,
         [&app] { LastResort::RunUiJob([&] { app.ShowMainWindow(); }); });
     instance.ListenForShowRequests();
@@ -189,6 +192,14 @@ int Program::RunApplication(int argc, char** argv)
     try {
         app.Start();
         code = QCoreApplication::exec();
+    } catch (const DataWriteProblem& problem) {
+        // Not silent: the user learns which file, why and what to do before the program ends.
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Quintavel cannot save your data"), problem.Text(),
+            QMessageBox::Close);
+        box.exec();
+        app.Exit();
+        instance.Release();
+        return DataWriteProblem::kExitCode;
     } catch (...) {
         Log::Error(QStringLiteral("fatal"), std::current_exception());
         throw;

@@ -3,6 +3,7 @@
 #include "services/IGuardPrompt.h"
 #include "services/IManualBlockService.h"
 
+#include <QDateTime>
 #include <QKeyCombination>
 #include <QObject>
 #include <QString>
@@ -11,7 +12,9 @@
 
 namespace qv {
 
+class AppDatabase;
 class IAppSettingsService;
+class IClock;
 class IGlobalShortcut;
 class IWindowService;
 class Messenger;
@@ -19,19 +22,33 @@ class Messenger;
 // Puts the block screen up at will under the prompt id -1003: from the manual-block page, the tray,
 // the focus recipe, or the configured keyboard shortcut, which works in the main window (through
 // ManualBlockShortcutMessage) and, where the system allows it, anywhere (through the global shortcut).
-// The shortcut asks for confirmation first. UI thread only.
+// The shortcut asks for confirmation first. A block's end and its way out are stored when it starts and
+// cleared when it is answered, so that a block outlives the program: the next start shows it again for the
+// time left (ResumeStoredBlock). UI thread only.
 class ManualBlockService final : public QObject, public IManualBlockService {
     Q_OBJECT
 
 public:
+    // The longest block the manual-block page allows, in minutes; a stored end further ahead than this is
+    // cut to it (a clock set back must not make a block longer than any the user could choose).
+    static constexpr int kMaxBlockMinutes = 480;
+
     // globalShortcut: null when the platform has none. Everything given must outlive the service.
-    ManualBlockService(IWindowService& windows, IAppSettingsService& settings, GuardPromptFactory makePrompt,
-        Messenger& messenger, IGlobalShortcut* globalShortcut = nullptr);
+    ManualBlockService(IWindowService& windows, IAppSettingsService& settings, AppDatabase& database,
+        const IClock& clock, GuardPromptFactory makePrompt, Messenger& messenger,
+        IGlobalShortcut* globalShortcut = nullptr);
     ~ManualBlockService() override;
 
     void Activate() override;
     void ConfirmAndActivate(std::function<void()> done = {}) override;
     bool IsShowing() const override { return m_showing; }
+
+    // Shows the stored block again for the time left until its stored end, with the way out it was
+    // started with; a stored end that has passed is cleared. Whether a block was put up.
+    bool ResumeStoredBlock();
+    // Whether a block's end is stored: the last run ended while a block was on screen unless this run
+    // has started or resumed one since.
+    bool HasStoredBlock();
 
     // A key press that may be the shortcut: with one stored, the same key and exactly the same
     // modifiers (Shift, Control, Alt, Meta), and no block showing or being confirmed, asks to block.
@@ -51,10 +68,16 @@ public:
     static bool IsModifierKey(int key);
 
 private:
-    void Show();
+    // Puts the block up for staySec seconds; false when it could not be shown.
+    bool Show(int staySec, bool sentenceRequired);
+    void StoreEnd(const QDateTime& end, bool sentenceRequired);
+    void ClearStoredEnd();
+    void OnAnswered();
 
     IWindowService& m_windows;
     IAppSettingsService& m_settings;
+    AppDatabase& m_database;
+    const IClock& m_clock;
     const GuardPromptFactory m_makePrompt;
     IGlobalShortcut* m_globalShortcut;
     std::optional<QKeyCombination> m_shortcut;

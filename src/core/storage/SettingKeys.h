@@ -33,6 +33,12 @@ struct SettingKeys {
     static constexpr QLatin1String FocusTodos { "focus_todos" };
     static constexpr QLatin1String FocusReminders { "focus_reminders" };
     static constexpr QLatin1String FocusQuotes { "focus_quotes" };
+    // The end of the manual block on screen as a UTC instant (ISO 8601 with milliseconds); "" when none.
+    static constexpr QLatin1String ManualBlockEnd { "manual_block_end" };
+    // "1" when that block offers the typed sentence as its way out, else "0".
+    static constexpr QLatin1String ManualBlockSentence { "manual_block_sentence" };
+    // The UTC instant at which a run was ended by a signal while a block was up; "" when none.
+    static constexpr QLatin1String EndedDuringBlock { "ended_during_block" };
 };
 
 } // namespace qv

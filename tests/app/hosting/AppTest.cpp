@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace qv;
@@ -310,6 +311,50 @@ TEST_F(AppTest, InjectedFailuresAreLoggedAndTheProgramGoesOn)
         << errors.join(u'\n').toStdString();
     EXPECT_TRUE(errors.filter(QStringLiteral("ERROR foreground hook refused, watching by polling only")).size() == 1)
         << errors.join(u'\n').toStdString();
+}
+
+// A quit by signal asks nothing but says what it ended; the next start says so and puts the manual block
+// back up from its stored end.
+TEST_F(AppTest, AQuitBySignalDuringABlockIsLoggedAndTheNextStartShowsTheBlockAgain)
+{
+    CommandLineOptions options;
+    options.Minimized = true;
+    {
+        App& app = Start(options);
+        app.Services().Database->SetSetting(SettingKeys::SettingsLocked, QStringLiteral("1"));
+        app.Services().Services->ManualBlock->Activate();
+        ASSERT_TRUE(app.Services().Services->ManualBlock->IsShowing());
+        app.ShutDownBySignal();
+        EXPECT_FALSE(app.IsQuitting()) << "nothing asked";
+        Stop();
+    }
+    const QStringList entries = LogEntries();
+    EXPECT_EQ(entries.filter(QStringLiteral("INFO quit by signal during a block")).size(), 1)
+        << entries.join(u'\n').toStdString();
+    EXPECT_EQ(entries.filter(QStringLiteral("INFO quit by signal while the settings are locked")).size(), 1);
+    EXPECT_TRUE(entries.filter(QStringLiteral("INFO the previous run ended during a block")).isEmpty());
+
+    App& again = Start(options);
+    EXPECT_TRUE(again.Services().Services->ManualBlock->IsShowing());
+    EXPECT_EQ(LogEntries().filter(QStringLiteral("INFO the previous run ended during a block")).size(), 1);
+    EXPECT_EQ(LogEntries()
+                  .filter(QRegularExpression(
+                      QStringLiteral("^INFO manual block shown again for the (2[5-9]\\d|300) s left$")))
+                  .size(),
+        1)
+        << LogEntries().join(u'\n').toStdString();
+    EXPECT_EQ(Setting(SettingKeys::EndedDuringBlock), QString());
+
+    // Without a block, only the lock is told of; and a start after a clean run says nothing of a block.
+    again.Services().Database->SetSetting(SettingKeys::ManualBlockEnd, QStringLiteral(""));
+    Stop();
+    App& third = Start(options);
+    EXPECT_FALSE(third.Services().Services->ManualBlock->IsShowing());
+    third.ShutDownBySignal();
+    Stop();
+    EXPECT_EQ(LogEntries().filter(QStringLiteral("INFO quit by signal during a block")).size(), 1);
+    EXPECT_EQ(LogEntries().filter(QStringLiteral("INFO quit by signal while the settings are locked")).size(), 2);
+    EXPECT_EQ(LogEntries().filter(QStringLiteral("INFO the previous run ended during a block")).size(), 1);
 }
 
 } // namespace

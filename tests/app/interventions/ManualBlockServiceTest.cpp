@@ -3,6 +3,7 @@
 #include "app/viewmodels/LogCapture.h"
 #include "interaction/IGlobalShortcut.h"
 #include "services/ManualBlockService.h"
+#include "storage/AppDatabase.h"
 #include "storage/SettingKeys.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,8 @@ protected:
     void TearDown() override
     {
         m_service.reset();
+        m_restartedWindows.reset();
+        m_restartedDb.reset();
         ServicesFixture::TearDown();
     }
 
@@ -68,7 +71,7 @@ protected:
     {
         if (!m_service) {
             m_service = std::make_unique<ManualBlockService>(
-                Windows, Settings(), Prompts.Factory(), Messages(), &Global);
+                Windows, Settings(), Db(), Clock(), Prompts.Factory(), Messages(), &Global);
         }
         return *m_service;
     }
@@ -85,11 +88,28 @@ protected:
         std::exchange(Windows.PendingBlockAnswer, nullptr)(answer);
     }
 
+    // The stored end as a fresh connection to the file reads it, as the next run would.
+    QString StoredEnd() const { return AppDatabase(DbPath()).GetSetting(SettingKeys::ManualBlockEnd); }
+
+    // The program started again on the same file: a service of its own over a database object of its own,
+    // with windows of its own; its prompts go to Prompts as well.
+    ManualBlockService& Restarted()
+    {
+        m_service.reset();
+        m_restartedDb = std::make_unique<AppDatabase>(DbPath());
+        m_restartedWindows = std::make_unique<FakeWindowService>();
+        m_service = std::make_unique<ManualBlockService>(
+            *m_restartedWindows, Settings(), *m_restartedDb, Clock(), Prompts.Factory(), Messages());
+        return *m_service;
+    }
+
     FakeWindowService Windows;
     FakePromptFactory Prompts;
     FakeGlobalShortcut Global;
 
 private:
+    std::unique_ptr<AppDatabase> m_restartedDb;
+    std::unique_ptr<FakeWindowService> m_restartedWindows;
     std::unique_ptr<ManualBlockService> m_service;
 };
 
@@ -163,6 +183,81 @@ TEST_F(ManualBlockServiceTest, ConfirmationAsksWithTheStoredMinutesAndBlocksOnly
     Confirm(true);
     EXPECT_EQ(settled, 2);
     EXPECT_EQ(Prompts.Made.size(), 1U);
+}
+
+TEST_F(ManualBlockServiceTest, ABlockOutlivesTheProgramWithItsTimeLeftAndItsWayOut)
+{
+    Store(QString(), 30, true);
+    Service().Activate();
+    EXPECT_EQ(StoredEnd(), QStringLiteral("2024-03-11T09:30:00.000Z"));
+
+    // The program dies ten minutes and a half second in, without an answer; meanwhile the page's
+    // settings changed, which the block already standing does not follow.
+    Clock().advance(std::chrono::minutes(10) + std::chrono::milliseconds(500));
+    Store(QString(), 5, false);
+    ManualBlockService& restarted = Restarted();
+    ASSERT_TRUE(restarted.ResumeStoredBlock());
+    ASSERT_EQ(Prompts.Made.size(), 2U);
+    const GuardPromptSetup& resumed = Prompts.Made.back()->Setup;
+    EXPECT_EQ(resumed.GroupId, -1003);
+    EXPECT_EQ(resumed.StaySec, 1200) << "the time left, rounded up to whole seconds";
+    EXPECT_TRUE(resumed.SentenceRequired);
+    EXPECT_TRUE(resumed.ShakeAllowed);
+    EXPECT_TRUE(resumed.ClosesItself);
+    EXPECT_TRUE(restarted.HasStoredBlock());
+    EXPECT_TRUE(restarted.IsShowing());
+
+    // Once the time is up (the prompt's answer), nothing is left for the start after.
+    Prompts.Made.back()->Answer(PromptAnswer::Dismissed);
+    EXPECT_EQ(StoredEnd(), QString());
+    EXPECT_FALSE(Restarted().ResumeStoredBlock());
+    EXPECT_FALSE(Restarted().HasStoredBlock());
+    EXPECT_EQ(Prompts.Made.size(), 2U);
+}
+
+TEST_F(ManualBlockServiceTest, OnlyAnAnswerOrAPassedEndClearsTheStoredBlock)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> after;
+        bool stillStored;
+    };
+    const Case cases[] = {
+        { "time up or sentence typed", [this] { Prompts.Made.back()->Answer(PromptAnswer::Dismissed); }, false },
+        { "mouse shake", [this] { Prompts.Made.back()->Answer(PromptAnswer::Deferred); }, false },
+        { "closed by the program", [this] { Prompts.Made.back()->RequestClose(); }, true },
+        { "the program killed", [] {}, true },
+        { "end passed while the program was away", [this] { Clock().advance(std::chrono::minutes(5)); }, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Db().SetSetting(SettingKeys::ManualBlockEnd, QStringLiteral(""));
+        Clock().setUtcNow(QDateTime(QDate(2024, 3, 11), QTime(9, 0), Qt::UTC));
+        Prompts.Made.clear();
+        ManualBlockService& service = Restarted();
+        service.Activate();
+        ASSERT_EQ(Prompts.Made.size(), 1U);
+        c.after();
+        EXPECT_EQ(Restarted().ResumeStoredBlock(), c.stillStored);
+        EXPECT_EQ(StoredEnd().isEmpty(), !c.stillStored) << StoredEnd().toStdString();
+    }
+}
+
+TEST_F(ManualBlockServiceTest, AStoredEndThatCannotHoldIsClearedOrCut)
+{
+    // A window that cannot be shown stores nothing.
+    Windows.Mode = FakeWindowService::PromptMode::Refuse;
+    Service().Activate();
+    EXPECT_EQ(StoredEnd(), QString());
+
+    Db().SetSetting(SettingKeys::ManualBlockEnd, QStringLiteral("soon"));
+    EXPECT_FALSE(Restarted().ResumeStoredBlock());
+    EXPECT_EQ(StoredEnd(), QString());
+
+    // A clock set back a day must not make the block longer than the longest one the user can choose.
+    Db().SetSetting(SettingKeys::ManualBlockEnd, QStringLiteral("2024-03-12T09:00:00.000Z"));
+    ASSERT_TRUE(Restarted().ResumeStoredBlock());
+    EXPECT_EQ(Prompts.Made.back()->Setup.StaySec, 480 * 60);
 }
 
 struct GestureCase {

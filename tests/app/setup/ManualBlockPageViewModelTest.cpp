@@ -24,7 +24,8 @@ protected:
     {
         SetupFixture::SetUp();
         m_flaky = std::make_unique<testing::FlakySettings>(Settings());
-        m_service = std::make_unique<ManualBlockService>(Windows, Settings(), Prompts.Factory(), Messages());
+        m_service
+            = std::make_unique<ManualBlockService>(Windows, Settings(), Db(), Clock(), Prompts.Factory(), Messages());
     }
 
     void TearDown() override
