@@ -223,7 +223,7 @@ TEST_F(MainWindowPicturesTest, TheSettingsPageSpeaksOfSignInOnLinux)
     const QImage picture = window->grabWindow();
     ASSERT_FALSE(picture.isNull());
     EXPECT_TRUE(picture.save(QDir(QStringLiteral(QV_PICTURE_DIR)).filePath(QStringLiteral("settings-linux.png"))));
-    QQuickItem* card = FindItem(window->contentItem(), QStringLiteral("StartCard"));
+    const QObject* card = window->findChild<QObject*>(QStringLiteral("StartCard"));
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->property("title").toString(), QStringLiteral("Start at sign-in"));
     EXPECT_TRUE(Warnings().isEmpty()) << Warnings().join(u'\n').toStdString();

@@ -309,7 +309,7 @@ TEST_F(MembersSectionViewModelTest, SuggestionsFollowTheKindTheListAndTheAddTest
     EXPECT_EQ(Section().patternError(), QString::fromLatin1(MembersSectionViewModel::kLockedMessage));
     EXPECT_EQ(Section().patternText(), QStringLiteral("blocked"));
     EXPECT_EQ(Changed, 1);
-    Section().setPatternText(QStringLiteral("ok"));
+    Section().setPatternText(QStringLiteral("ok.exe"));
     EXPECT_FALSE(Section().hasPatternError()) << "a change of the text clears the message";
     Section().addCustomCommand()->execute();
     EXPECT_EQ(Patterns().last(), QStringLiteral("AppExact:ok.exe"));
