@@ -1,5 +1,6 @@
 #include "services/RecipeService.h"
 
+#include "common/PlatformNames.h"
 #include "guard/RuleColors.h"
 #include "services/AlarmLock.h"
 #include "services/IAppSettingsService.h"
@@ -18,12 +19,6 @@ namespace {
 bool SameName(const QString& a, const QString& b)
 {
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;
-}
-
-// An app file name: at least four characters ending in ".exe", in any letter case.
-bool IsAppEntry(const QString& entry)
-{
-    return entry.size() >= 4 && entry.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -78,7 +73,7 @@ bool RecipeService::SetBlockRule(const QString& name, const QStringList& entries
             continue;
         }
         rule.Members.append(GuardMember { .GroupId = rule.Id,
-            .MatchType = IsAppEntry(pattern) ? MatchType::AppExact : MatchType::Website,
+            .MatchType = PlatformNames::IsAppEntry(pattern) ? MatchType::AppExact : MatchType::Website,
             .Pattern = pattern });
     }
     m_groups.Save(rule);

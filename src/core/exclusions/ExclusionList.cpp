@@ -4,20 +4,20 @@
 
 namespace qv {
 
-QList<ExcludedItem> ExclusionList::DefaultItems()
+QList<ExcludedItem> ExclusionList::DefaultItems(Platform platform)
 {
     // The four sites are the hosts that the known-sites table gives for "Google Meet", "Zoom",
     // "Microsoft Teams" and "Slack".
-    return {
+    QList<ExcludedItem> items {
         { MatchType::Website, QStringLiteral("meet.google.com") },
         { MatchType::Website, QStringLiteral("zoom.us") },
         { MatchType::Website, QStringLiteral("teams.microsoft.com") },
         { MatchType::Website, QStringLiteral("slack.com") },
-        { MatchType::AppExact, QStringLiteral("Zoom.exe") },
-        { MatchType::AppExact, QStringLiteral("ms-teams.exe") },
-        { MatchType::AppExact, QStringLiteral("Teams.exe") },
-        { MatchType::AppExact, QStringLiteral("slack.exe") },
     };
+    for (const QString& app : PlatformNames::StarterExcludedApps(platform)) {
+        items.append({ MatchType::AppExact, app });
+    }
+    return items;
 }
 
 const JsonRecordInfo<ExclusionList>& JsonRecordTraits<ExclusionList>::info()

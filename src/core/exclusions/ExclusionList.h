@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/PlatformNames.h"
 #include "exclusions/ExcludedItem.h"
 #include "storage/JsonTraits.h"
 
@@ -7,14 +8,15 @@
 
 namespace qv {
 
-// The setting "exclusions". A new list holds the eight starter exclusions (the usual video-call sites
-// and apps); a stored list replaces them entirely, so a stored empty list means no exclusions.
+// The setting "exclusions". A new list holds the starter exclusions (the usual video-call sites and
+// apps); a stored list replaces them entirely, so a stored empty list means no exclusions.
 struct ExclusionList {
     QList<ExcludedItem> Items = DefaultItems();
 
-    // The eight starter exclusions, in order: the Google Meet, Zoom, Microsoft Teams and Slack sites
-    // (the hosts of the known-sites table), then the apps Zoom.exe, ms-teams.exe, Teams.exe, slack.exe.
-    static QList<ExcludedItem> DefaultItems();
+    // The starter exclusions, in order: the Google Meet, Zoom, Microsoft Teams and Slack sites (the
+    // hosts of the known-sites table), then the platform's apps of the same programs (on Windows
+    // Zoom.exe, ms-teams.exe, Teams.exe, slack.exe).
+    static QList<ExcludedItem> DefaultItems(Platform platform = PlatformNames::Current());
 
     bool operator==(const ExclusionList&) const = default;
 };

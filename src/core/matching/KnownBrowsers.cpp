@@ -6,33 +6,14 @@
 
 namespace qv {
 
-const QStringList& KnownBrowsers::Names()
+const QStringList& KnownBrowsers::Names(Platform platform)
 {
-    static const QStringList names {
-        QStringLiteral("chrome.exe"),
-        QStringLiteral("msedge.exe"),
-        QStringLiteral("firefox.exe"),
-        QStringLiteral("brave.exe"),
-        QStringLiteral("opera.exe"),
-        QStringLiteral("opera_gx.exe"),
-        QStringLiteral("vivaldi.exe"),
-        QStringLiteral("arc.exe"),
-        QStringLiteral("zen.exe"),
-        QStringLiteral("librewolf.exe"),
-        QStringLiteral("waterfox.exe"),
-        QStringLiteral("chromium.exe"),
-        QStringLiteral("floorp.exe"),
-        QStringLiteral("iexplore.exe"),
-        QStringLiteral("thorium.exe"),
-        QStringLiteral("comet.exe"),
-        QStringLiteral("dia.exe"),
-    };
-    return names;
+    return PlatformNames::Browsers(platform);
 }
 
-bool KnownBrowsers::Contains(QStringView processName)
+bool KnownBrowsers::Contains(QStringView processName, Platform platform)
 {
-    const QStringList& names = Names();
+    const QStringList& names = Names(platform);
     return std::any_of(names.cbegin(), names.cend(),
         [processName](const QString& name) { return equalsIgnoringCase(name, processName); });
 }

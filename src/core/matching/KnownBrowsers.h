@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/PlatformNames.h"
+
 #include <QStringList>
 #include <QStringView>
 
@@ -9,10 +11,11 @@ namespace qv {
 // and site-based stretch identity applies to them alone.
 class KnownBrowsers {
 public:
-    // Whether the process file name (e.g. "chrome.exe", any letter case) is a browser.
-    static bool Contains(QStringView processName);
-    // The browser process names.
-    static const QStringList& Names();
+    // Whether the process file name (e.g. "chrome.exe" or "firefox-esr", any letter case) is one of the
+    // platform's browsers.
+    static bool Contains(QStringView processName, Platform platform = PlatformNames::Current());
+    // The platform's browser process names.
+    static const QStringList& Names(Platform platform = PlatformNames::Current());
 };
 
 } // namespace qv

@@ -1,6 +1,7 @@
 #include "reporting/Format.h"
 
-#include <array>
+#include "common/PlatformNames.h"
+
 #include <climits>
 #include <cmath>
 #include <utility>
@@ -8,23 +9,6 @@
 namespace qv {
 
 namespace {
-
-struct FriendlyName {
-    const char* process;
-    const char* friendly;
-};
-
-// Process names without ".exe", compared ignoring letter case.
-constexpr std::array<FriendlyName, 8> kFriendlyNames { {
-    { "msedge", "Edge" },
-    { "chrome", "Chrome" },
-    { "firefox", "Firefox" },
-    { "Code", "VS Code" },
-    { "devenv", "Visual Studio" },
-    { "explorer", "File Explorer" },
-    { "WindowsTerminal", "Terminal" },
-    { "desktop", "Desktop" },
-} };
 
 constexpr int kLifeSecondsPerDay = 16 * 3600;
 
@@ -98,9 +82,9 @@ QString Format::FriendlyApp(const QString& processName)
     if (name.size() >= 4 && name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) {
         name.chop(4);
     }
-    for (const FriendlyName& entry : kFriendlyNames) {
-        if (name.compare(QLatin1String(entry.process), Qt::CaseInsensitive) == 0) {
-            return QString::fromLatin1(entry.friendly);
+    for (const PlatformNames::FriendlyName& entry : PlatformNames::FriendlyNames()) {
+        if (name.compare(entry.Process, Qt::CaseInsensitive) == 0) {
+            return entry.Friendly;
         }
     }
     if (name.isEmpty()) {

@@ -32,7 +32,8 @@ public:
     static QString TimeOfDay(TimeSpan sinceMidnight);
 
     // The name an app is shown under: ".exe" dropped, known processes by their friendly name
-    // ("msedge.exe" -> "Edge"), others with a capital first letter ("notepad.exe" -> "Notepad").
+    // ("msedge.exe" -> "Edge"; on Linux also "firefox-esr" -> "Firefox", see PlatformNames), others with
+    // a capital first letter ("notepad.exe" -> "Notepad").
     static QString FriendlyApp(const QString& processName);
 };
 

@@ -57,8 +57,24 @@ GuardMember DefaultRules::AppContains(const QString& text)
     return makeMember(MatchType::AppContains, text);
 }
 
-QList<GuardGroup> DefaultRules::Create()
+QList<GuardGroup> DefaultRules::Create(Platform platform)
 {
+    QList<GuardMember> games;
+    for (const QString& app : PlatformNames::StarterGameApps(platform)) {
+        games.append(App(app));
+    }
+    games.append(Site(QStringLiteral("store.steampowered.com")));
+    QList<GuardMember> chat;
+    for (const QString& app : PlatformNames::StarterChatApps(platform)) {
+        chat.append(App(app));
+    }
+    chat += {
+        AppContains(QStringLiteral("WhatsApp")),
+        AppContains(QStringLiteral("Telegram")),
+        Site(QStringLiteral("discord.com")),
+        Site(QStringLiteral("whatsapp.com")),
+        Site(QStringLiteral("telegram.org")),
+    };
     return {
         Rule(QStringLiteral("Social media"), QStringLiteral("#BE185D"), false, 0, Config(30, 45),
             {
@@ -91,14 +107,7 @@ QList<GuardGroup> DefaultRules::Create()
                 Site(QStringLiteral("medium.com")),
                 Site(QStringLiteral("quora.com")),
             }),
-        Rule(QStringLiteral("Games"), QStringLiteral("#7C3AED"), false, 3, Config(60, 120),
-            {
-                App(QStringLiteral("steam.exe")),
-                App(QStringLiteral("EpicGamesLauncher.exe")),
-                App(QStringLiteral("Battle.net.exe")),
-                App(QStringLiteral("RiotClientServices.exe")),
-                Site(QStringLiteral("store.steampowered.com")),
-            }),
+        Rule(QStringLiteral("Games"), QStringLiteral("#7C3AED"), false, 3, Config(60, 120), games),
         Rule(QStringLiteral("Shopping"), QStringLiteral("#B45309"), false, 4, Config(20, 30),
             {
                 Site(QStringLiteral("amazon.com")),
@@ -108,15 +117,7 @@ QList<GuardGroup> DefaultRules::Create()
                 Site(QStringLiteral("ebay.com")),
                 Site(QStringLiteral("aliexpress.com")),
             }),
-        Rule(QStringLiteral("Chat"), QStringLiteral("#0F766E"), false, 5, Config(45, 90),
-            {
-                App(QStringLiteral("Discord.exe")),
-                AppContains(QStringLiteral("WhatsApp")),
-                AppContains(QStringLiteral("Telegram")),
-                Site(QStringLiteral("discord.com")),
-                Site(QStringLiteral("whatsapp.com")),
-                Site(QStringLiteral("telegram.org")),
-            }),
+        Rule(QStringLiteral("Chat"), QStringLiteral("#0F766E"), false, 5, Config(45, 90), chat),
     };
 }
 

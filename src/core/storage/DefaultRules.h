@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/PlatformNames.h"
 #include "guard/GroupConfig.h"
 #include "guard/GuardGroup.h"
 #include "guard/GuardMember.h"
@@ -12,8 +13,9 @@ namespace qv {
 // The six ready-made rules a new database starts with, all switched off.
 class DefaultRules {
 public:
-    // A new list of the six rules (ids 0), built afresh on each call.
-    static QList<GuardGroup> Create();
+    // A new list of the six rules (ids 0), built afresh on each call. The apps of "Games" and "Chat"
+    // are the platform's names of the programs (PlatformNames).
+    static QList<GuardGroup> Create(Platform platform = PlatformNames::Current());
 
     // A new config that blocks after `blockMinutes` and warns every `warningMinutes` (at least 1), the
     // first warning following the repeat (WarnAfterMin left unassigned).

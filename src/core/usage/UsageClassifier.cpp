@@ -1,5 +1,6 @@
 #include "usage/UsageClassifier.h"
 
+#include "common/PlatformNames.h"
 #include "matching/BrowserTitle.h"
 #include "matching/PreparedSites.h"
 #include "matching/TextCompare.h"
@@ -15,15 +16,9 @@ namespace {
 const QSet<QString>& systemApps()
 {
     static const QSet<QString> apps = [] {
-        const char* const names[] = { "desktop", "TextInputHost.exe", "ShellExperienceHost.exe",
-            "StartMenuExperienceHost.exe", "SearchHost.exe", "SearchApp.exe", "SearchUI.exe", "LockApp.exe",
-            "ApplicationFrameHost.exe", "dwm.exe", "ShellHost.exe", "LogonUI.exe", "ctfmon.exe", "Widgets.exe",
-            "WidgetBoard.exe", "PeopleExperienceHost.exe", "SystemSettingsBroker.exe", "rundll32.exe", "consent.exe",
-            "CredentialUIBroker.exe", "OpenWith.exe", "PickerHost.exe", "SnippingTool.exe", "ScreenClippingHost.exe",
-            "Idle", "unknown", "" };
         QSet<QString> set;
-        for (const char* name : names) {
-            set.insert(QString::fromLatin1(name).toCaseFolded());
+        for (const QString& name : PlatformNames::SystemApps()) {
+            set.insert(name.toCaseFolded());
         }
         return set;
     }();

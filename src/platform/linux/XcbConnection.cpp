@@ -21,20 +21,11 @@ xcb_atom_t intern(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie)
     return atom;
 }
 
-// WM_NAME in the legacy encodings: STRING is Latin-1; COMPOUND_TEXT without escape sequences is
-// Latin-1 as well (anything with escapes switches character sets and is not decoded here).
-QString decodeLegacyName(const QByteArray& value, xcb_atom_t type, xcb_atom_t utf8)
+// STRING is Latin-1; COMPOUND_TEXT without escape sequences is Latin-1 as well (its default
+// character sets are ASCII and the right half of Latin-1).
+bool isLatin1Name(const QByteArray& value, xcb_atom_t type)
 {
-    if (type == utf8) {
-        return QString::fromUtf8(value);
-    }
-    if (type == XCB_ATOM_STRING) {
-        return QString::fromLatin1(value);
-    }
-    if (!value.contains('\x1b')) {
-        return QString::fromLatin1(value);
-    }
-    return QString();
+    return type == XCB_ATOM_STRING || !value.contains('\x1b');
 }
 
 } // namespace
@@ -150,7 +141,14 @@ QString XcbConnection::readTitleOrNull(xcb_window_t window) const
         return QString::fromUtf8(*utf8);
     }
     if (legacy) {
-        return decodeLegacyName(*legacy, legacyType, m_atoms.Utf8String);
+        if (legacyType == m_atoms.Utf8String) {
+            return QString::fromUtf8(*legacy);
+        }
+        if (isLatin1Name(*legacy, legacyType)) {
+            return QString::fromLatin1(*legacy);
+        }
+        // Character sets switched inside the text: Xlib's conversion knows them.
+        return m_textDecoder.decode(*legacy, legacyType);
     }
     return QString();
 }

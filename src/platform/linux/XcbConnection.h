@@ -1,5 +1,7 @@
 #pragma once
 
+#include "linux/XlibTextDecoder.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -51,8 +53,9 @@ public:
     // The modifier mask that Num Lock sets; 0 when no modifier carries it.
     std::uint16_t numLockMask() const;
 
-    // The window's title: _NET_WM_NAME in UTF-8, or else WM_NAME; "" when it has neither or they
-    // cannot be read.
+    // The window's title: _NET_WM_NAME in UTF-8, or else WM_NAME in its type's encoding (UTF8_STRING,
+    // STRING in Latin-1, COMPOUND_TEXT and the locale's encodings through Xlib); "" when it has neither
+    // or they cannot be read.
     QString readTitle(xcb_window_t window) const;
 
 private:
@@ -61,6 +64,7 @@ private:
     xcb_connection_t* m_connection = nullptr;
     xcb_window_t m_root = XCB_WINDOW_NONE;
     Atoms m_atoms;
+    mutable XlibTextDecoder m_textDecoder;
 };
 
 } // namespace qv

@@ -150,8 +150,8 @@ TEST_F(MainWindowPicturesTest, EveryPageInBothThemes)
             ASSERT_FALSE(picture.isNull()) << key.toStdString();
             EXPECT_GT(Colours(picture), 4) << "the " << key.toStdString() << " page shows something";
             corner[t] = picture.pixel(picture.width() - 2, picture.height() - 2);
-            const QString path = folder.filePath(
-                QStringLiteral("mainwindow-%1-%2.png").arg(QLatin1String(themes[t].name), key));
+            const QString path
+                = folder.filePath(QStringLiteral("mainwindow-%1-%2.png").arg(QLatin1String(themes[t].name), key));
             EXPECT_TRUE(picture.save(path)) << path.toStdString();
         }
     }
@@ -210,6 +210,23 @@ TEST_F(MainWindowPicturesTest, TheOpenedPageIsInViewInTheNavigationList)
         EXPECT_GE(current->y(), top - 0.5) << key.toStdString();
         EXPECT_LE(current->y() + current->height(), top + nav->height() + 0.5) << key.toStdString();
     }
+}
+
+// The settings page names the platform it runs on: on Linux the program starts at sign-in, not
+// "with Windows".
+TEST_F(MainWindowPicturesTest, TheSettingsPageSpeaksOfSignInOnLinux)
+{
+    QQuickWindow* window = OpenMainWindow();
+    ASSERT_NE(window, nullptr);
+    m_app->Services().MainWindow().navigate(QStringLiteral("settings"));
+    QCoreApplication::processEvents();
+    const QImage picture = window->grabWindow();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_TRUE(picture.save(QDir(QStringLiteral(QV_PICTURE_DIR)).filePath(QStringLiteral("settings-linux.png"))));
+    const QObject* card = window->findChild<QObject*>(QStringLiteral("StartCard"));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->property("title").toString(), QStringLiteral("Start at sign-in"));
+    EXPECT_TRUE(Warnings().isEmpty()) << Warnings().join(u'\n').toStdString();
 }
 
 // On every page with an introduction beside its flow diagram, the introduction's lines are drawn

@@ -1,3 +1,5 @@
+#include "viewmodels/limits/ExclusionsPageViewModel.h"
+
 #include "LimitsFixture.h"
 #include "app/viewmodels/LogCapture.h"
 #include "reporting/DailyUsageBreakdown.h"
@@ -5,7 +7,6 @@
 #include "storage/JsonSetting.h"
 #include "viewmodels/LockBannerViewModel.h"
 #include "viewmodels/ViewModelList.h"
-#include "viewmodels/limits/ExclusionsPageViewModel.h"
 #include "viewmodels/rules/MemberRowViewModel.h"
 #include "viewmodels/rules/MembersSectionViewModel.h"
 
@@ -91,14 +92,14 @@ private:
 TEST_F(ExclusionsPageViewModelTest, AtFirstTheStarterListShowsAndTheFirstChangeStoresTheWholeList)
 {
     EXPECT_EQ(Members().sites()->count(), 4);
-    EXPECT_EQ(Members().apps()->count(), 4);
+    EXPECT_EQ(Members().apps()->count(), 8) << "the Windows and the Linux names of the programs";
     EXPECT_EQ(JsonSetting::Write(Settings().Exclusions()), JsonSetting::Write(ExclusionList {}));
     QSignalSpy saved(&Page(), &ViewModelBase::saved);
     RemoveApp(0);
     EXPECT_EQ(saved.count(), 1);
-    ASSERT_EQ(Stored().size(), 7);
+    ASSERT_EQ(Stored().size(), 11);
     EXPECT_EQ(Stored().first().Pattern, QStringLiteral("meet.google.com"));
-    EXPECT_EQ(Stored().last().Pattern, QStringLiteral("slack.exe"));
+    EXPECT_EQ(Stored().last().Pattern, QStringLiteral("slack"));
     EXPECT_EQ(Flaky().Applied, 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/services/ServicesFixture.h"
 #include "app/viewmodels/LogCapture.h"
+#include "guard/GroupMatcher.h"
 #include "reporting/DailyUsageBreakdown.h"
 #include "services/MemberUsageService.h"
 #include "viewmodels/ViewModelList.h"
@@ -136,7 +137,7 @@ TEST_F(MembersSectionViewModelTest, ListsSitesAndAppsInMemberOrderWithTodaysUse)
     EXPECT_FALSE(Section().hasSites());
     EXPECT_FALSE(Section().hasBoth());
     EXPECT_EQ(Section().kindLabels(),
-        QStringList({ "Website", "App (.exe)", "App name contains", "Window title contains", "Window title regex" }));
+        QStringList({ "Website", "App", "App name contains", "Window title contains", "Window title regex" }));
     EXPECT_EQ(Section().sites()->roleNames().value(ViewModelList::ItemRole), QByteArray("item"));
 
     Used(8 * 60, 125, "steam.exe", "Steam");
@@ -196,7 +197,7 @@ TEST_F(MembersSectionViewModelTest, TypedEntriesAreCleanedCheckedAndAdded)
         { 0, " https://WWW.YouTube.com/watch?v=1#t ", "Website:youtube.com", nullptr },
         { 0, "www.reddit.com/r/games", "Website:reddit.com", nullptr },
         { 0, "  localhost ", "Website:localhost", nullptr },
-        { 1, "Discord", "AppExact:Discord.exe", nullptr },
+        { 1, "Discord", "AppExact:Discord", nullptr },
         { 1, "Steam.EXE", "AppExact:Steam.EXE", nullptr },
         { 2, "steam", "AppContains:steam", nullptr },
         { 3, " Shorts ", "TitleContains:Shorts", nullptr },
@@ -234,6 +235,38 @@ TEST_F(MembersSectionViewModelTest, TypedEntriesAreCleanedCheckedAndAdded)
     EXPECT_EQ(Changed, 1);
     EXPECT_FALSE(Section().hasPatternError());
     EXPECT_EQ(Section().patternText(), QString());
+}
+
+// On Linux the X11 layer records an app by its executable's name, which has no ".exe": a typed app
+// name is stored as typed, and matches the window it names.
+TEST_F(MembersSectionViewModelTest, AppNamesAreStoredAsLinuxNamesThem)
+{
+    Section().setSelectedKindIndex(1);
+    EXPECT_EQ(Section().kindLabels().at(1), QStringLiteral("App"));
+    EXPECT_EQ(Section().patternWatermark(), QStringLiteral("e.g. firefox-esr"));
+    struct Case {
+        const char* typed;
+        const char* stored;
+        const char* app; // the recorded app the member must match
+    };
+    const Case cases[] = {
+        { "game", "game", "game" },
+        { "  firefox-esr\t", "firefox-esr", "firefox-esr" },
+        { "Steam", "Steam", "steam" },
+        { "Game.EXE", "Game.EXE", "game.exe" },
+        { "telegram-desktop", "telegram-desktop", "Telegram-Desktop" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m_group.Members.clear();
+        Type(1, QString::fromUtf8(c.typed));
+        ASSERT_EQ(m_group.Members.size(), 1);
+        EXPECT_EQ(m_group.Members.first().Pattern, QString::fromUtf8(c.stored));
+        EXPECT_EQ(m_group.Members.first().MatchType, MatchType::AppExact);
+        EXPECT_TRUE(GroupMatcher::Matches(m_group.Members.first(), QString::fromUtf8(c.app), QStringLiteral("x")));
+        EXPECT_FALSE(GroupMatcher::Matches(
+            m_group.Members.first(), QString::fromUtf8(c.app) + QStringLiteral("x"), QStringLiteral("x")));
+    }
 }
 
 TEST_F(MembersSectionViewModelTest, SuggestionsFollowTheKindTheListAndTheAddTest)
@@ -276,7 +309,7 @@ TEST_F(MembersSectionViewModelTest, SuggestionsFollowTheKindTheListAndTheAddTest
     EXPECT_EQ(Section().patternError(), QString::fromLatin1(MembersSectionViewModel::kLockedMessage));
     EXPECT_EQ(Section().patternText(), QStringLiteral("blocked"));
     EXPECT_EQ(Changed, 1);
-    Section().setPatternText(QStringLiteral("ok"));
+    Section().setPatternText(QStringLiteral("ok.exe"));
     EXPECT_FALSE(Section().hasPatternError()) << "a change of the text clears the message";
     Section().addCustomCommand()->execute();
     EXPECT_EQ(Patterns().last(), QStringLiteral("AppExact:ok.exe"));

@@ -3,6 +3,7 @@
 #include "app/rules/FlakyGroups.h"
 #include "app/services/ServicesFixture.h"
 #include "app/viewmodels/LogCapture.h"
+#include "common/PlatformNames.h"
 #include "guard/GroupConfig.h"
 #include "reporting/DailyUsageBreakdown.h"
 #include "services/GuardActions.h"
@@ -161,7 +162,7 @@ TEST_F(RuleEditorViewModelTest, ANewRuleIsStoredByItsFirstChangeAndThenUnderThat
     EXPECT_EQ(Groups().GetAll().size(), 1) << "every later change updates the same rule";
     EXPECT_EQ(Stored(id)->Color, QStringLiteral("#2563EB"));
     ASSERT_EQ(Stored(id)->Members.size(), 1);
-    EXPECT_EQ(Stored(id)->Members.first().Pattern, QStringLiteral("steam.exe"));
+    EXPECT_EQ(Stored(id)->Members.first().Pattern, PlatformNames::TypedAppName(QStringLiteral("steam")));
     EXPECT_EQ(saved.count(), 3);
 
     // The member just stored can be removed again from the same rows.

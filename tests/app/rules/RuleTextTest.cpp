@@ -1,8 +1,9 @@
+#include "viewmodels/rules/RuleText.h"
+
 #include "guard/GroupConfig.h"
 #include "guard/GroupStatus.h"
 #include "guard/GuardGroup.h"
 #include "viewmodels/rules/RuleTodayViewModel.h"
-#include "viewmodels/rules/RuleText.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -76,8 +77,12 @@ GroupStatus Status(const GroupConfig& config, int usedSec, int opens = 0, int sk
 {
     auto group = std::make_shared<GuardGroup>();
     group->Config = config;
-    return GroupStatus { .Group = group, .OpensToday = opens, .SkipsToday = skips, .OverridesToday = 7,
-        .UsedSecToday = usedSec, .IsBlocked = blocked };
+    return GroupStatus { .Group = group,
+        .OpensToday = opens,
+        .SkipsToday = skips,
+        .OverridesToday = 7,
+        .UsedSecToday = usedSec,
+        .IsBlocked = blocked };
 }
 
 TEST(RuleTodayViewModelTest, FiguresFollowTheTargetAndTheCounts)

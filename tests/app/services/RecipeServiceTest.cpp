@@ -87,6 +87,24 @@ TEST_F(RecipeServiceTest, ANewBlockRuleTakesItsEntriesMinutesColourAndPlace)
             { MatchType::AppExact, ".exe" }, { MatchType::Website, "exe" } }));
 }
 
+// On Linux an app has no ".exe": the entries that name the Linux programs the program knows are apps.
+TEST_F(RecipeServiceTest, OnLinuxTheKnownLinuxProgramsAreAppEntries)
+{
+    EXPECT_TRUE(Recipes().SetBlockRule(
+        QStringLiteral("Apps"), { " steam ", "Discord", "firefox-esr", "game.exe", "reddit", "reddit.com" }, 30));
+    const std::optional<GuardGroup> rule = Named(QStringLiteral("Apps"));
+    ASSERT_TRUE(rule.has_value());
+    std::vector<std::pair<MatchType, QString>> members;
+    for (const GuardMember& m : rule->Members) {
+        members.emplace_back(m.MatchType, m.Pattern);
+    }
+    EXPECT_EQ(members,
+        (std::vector<std::pair<MatchType, QString>> { { MatchType::AppExact, "steam" },
+            { MatchType::AppExact, "Discord" }, { MatchType::AppExact, "firefox-esr" },
+            { MatchType::AppExact, "game.exe" }, { MatchType::Website, "reddit" },
+            { MatchType::Website, "reddit.com" } }));
+}
+
 TEST_F(RecipeServiceTest, ABlockRuleIsReplacedOnlyWhileUnlocked)
 {
     SetLocked(true);

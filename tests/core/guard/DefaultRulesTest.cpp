@@ -1,5 +1,9 @@
 #include "storage/DefaultRules.h"
 
+#include "exclusions/ExclusionList.h"
+#include "exclusions/ExclusionMatch.h"
+#include "guard/GroupMatcher.h"
+
 #include <gtest/gtest.h>
 #include <map>
 
@@ -30,7 +34,7 @@ const Expected kRules[] = {
 
 TEST(DefaultRules, SixRulesInOrderAllOff)
 {
-    const QList<GuardGroup> rules = DefaultRules::Create();
+    const QList<GuardGroup> rules = DefaultRules::Create(Platform::Windows);
     ASSERT_EQ(rules.size(), 6);
     for (int i = 0; i < 6; ++i) {
         const GuardGroup& rule = rules[i];
@@ -68,7 +72,7 @@ TEST(DefaultRules, SixRulesInOrderAllOff)
 
 TEST(DefaultRules, MembersInOrder)
 {
-    const QList<GuardGroup> rules = DefaultRules::Create();
+    const QList<GuardGroup> rules = DefaultRules::Create(Platform::Windows);
     auto describe = [](const GuardGroup& group) {
         QStringList out;
         for (const GuardMember& m : group.Members) {
@@ -99,7 +103,7 @@ TEST(DefaultRules, MemberCountsByKind)
 {
     std::map<MatchType, int> counts;
     int total = 0;
-    for (const GuardGroup& rule : DefaultRules::Create()) {
+    for (const GuardGroup& rule : DefaultRules::Create(Platform::Windows)) {
         for (const GuardMember& m : rule.Members) {
             ++counts[m.MatchType];
             ++total;
@@ -122,8 +126,8 @@ TEST(DefaultRules, MemberCountsByKind)
 
 TEST(DefaultRules, TwoCallsGiveIndependentLists)
 {
-    QList<GuardGroup> first = DefaultRules::Create();
-    const QList<GuardGroup> second = DefaultRules::Create();
+    QList<GuardGroup> first = DefaultRules::Create(Platform::Windows);
+    const QList<GuardGroup> second = DefaultRules::Create(Platform::Windows);
     EXPECT_EQ(first, second);
     first[0].Name = u8("Changed");
     first[0].Enabled = true;
@@ -137,7 +141,64 @@ TEST(DefaultRules, TwoCallsGiveIndependentLists)
     EXPECT_EQ(second[0].Members.size(), 10);
     EXPECT_EQ(second[0].Members[0].Pattern, u8("instagram.com"));
     EXPECT_EQ(second[1].Config.RestrictAfterMinutes, 45);
-    EXPECT_EQ(DefaultRules::Create(), second);
+    EXPECT_EQ(DefaultRules::Create(Platform::Windows), second);
+}
+
+// On Linux the starter rules and exclusions hold the Linux programs beside the Windows ones, and
+// catch the programs as the X11 layer names them.
+TEST(DefaultRules, OnLinuxTheStarterListsCatchTheLinuxPrograms)
+{
+    const QList<GuardGroup> windows = DefaultRules::Create(Platform::Windows);
+    const QList<GuardGroup> onLinux = DefaultRules::Create(Platform::Linux);
+    ASSERT_EQ(onLinux.size(), windows.size());
+    for (qsizetype i = 0; i < onLinux.size(); ++i) {
+        // Every Windows member is kept, in its order.
+        QList<GuardMember> kept;
+        for (const GuardMember& member : onLinux[i].Members) {
+            if (windows[i].Members.contains(member)) {
+                kept.append(member);
+            }
+        }
+        EXPECT_EQ(kept, windows[i].Members) << onLinux[i].Name.toStdString();
+    }
+    EXPECT_EQ(DefaultRules::Create(), onLinux) << "this build runs on Linux";
+
+    struct Case {
+        const char* app;
+        const char* rule; // null: no starter rule claims it
+    };
+    const Case cases[] = {
+        { "steam", "Games" },
+        { "steamwebhelper", "Games" },
+        { "steam.exe", "Games" },
+        { "Discord", "Chat" },
+        { "discord", "Chat" },
+        { "telegram-desktop", "Chat" },
+        { "whatsapp-for-linux", "Chat" },
+        { "firefox-esr", nullptr },
+        { "xterm", nullptr },
+    };
+    for (const Case& c : cases) {
+        QStringList claimed;
+        for (const GuardGroup& rule : onLinux) {
+            if (GroupMatcher::Claims(rule, QString::fromUtf8(c.app), u8("A window"))) {
+                claimed.append(rule.Name);
+            }
+        }
+        EXPECT_EQ(claimed, c.rule != nullptr ? QStringList { u8(c.rule) } : QStringList()) << c.app;
+    }
+
+    // The starter exclusions, likewise: the Windows items first, as they are on Windows.
+    const ExclusionList windowsExclusions { ExclusionList::DefaultItems(Platform::Windows) };
+    const ExclusionList linuxExclusions;
+    EXPECT_EQ(linuxExclusions.Items.mid(0, windowsExclusions.Items.size()), windowsExclusions.Items);
+    for (const char* app : { "zoom", "ZOOM", "slack", "teams-for-linux", "teams", "Zoom.exe" }) {
+        EXPECT_TRUE(ExclusionMatch::Matches(linuxExclusions, u8(app), u8("Meeting"))) << app;
+    }
+    for (const char* app : { "zoom", "slack", "teams-for-linux" }) {
+        EXPECT_FALSE(ExclusionMatch::Matches(windowsExclusions, u8(app), u8("Meeting"))) << app;
+    }
+    EXPECT_FALSE(ExclusionMatch::Matches(linuxExclusions, u8("firefox-esr"), u8("Meeting")));
 }
 
 TEST(DefaultRules, Builders)

@@ -113,11 +113,19 @@ TEST(JsonRecords, OtherDefaultTexts)
            R"("keyboardShortcut":""})"));
     EXPECT_EQ(encode(TodoItem()), u8(R"({"text":"","done":false})"));
     EXPECT_EQ(encode(AlarmList()), u8(R"({"alarms":[]})"));
-    EXPECT_EQ(encode(ExclusionList()),
+    EXPECT_EQ(encode(ExclusionList { ExclusionList::DefaultItems(Platform::Windows) }),
         u8(R"({"items":[{"matchType":"Website","pattern":"meet.google.com"},{"matchType":"Website","pattern":"zoom.us"},)"
            R"({"matchType":"Website","pattern":"teams.microsoft.com"},{"matchType":"Website","pattern":"slack.com"},)"
            R"({"matchType":"AppExact","pattern":"Zoom.exe"},{"matchType":"AppExact","pattern":"ms-teams.exe"},)"
            R"({"matchType":"AppExact","pattern":"Teams.exe"},{"matchType":"AppExact","pattern":"slack.exe"}]})"));
+    // On Linux the Linux names of the same programs follow.
+    EXPECT_EQ(encode(ExclusionList()),
+        u8(R"({"items":[{"matchType":"Website","pattern":"meet.google.com"},{"matchType":"Website","pattern":"zoom.us"},)"
+           R"({"matchType":"Website","pattern":"teams.microsoft.com"},{"matchType":"Website","pattern":"slack.com"},)"
+           R"({"matchType":"AppExact","pattern":"Zoom.exe"},{"matchType":"AppExact","pattern":"ms-teams.exe"},)"
+           R"({"matchType":"AppExact","pattern":"Teams.exe"},{"matchType":"AppExact","pattern":"slack.exe"},)"
+           R"({"matchType":"AppExact","pattern":"zoom"},{"matchType":"AppExact","pattern":"teams"},)"
+           R"({"matchType":"AppExact","pattern":"teams-for-linux"},{"matchType":"AppExact","pattern":"slack"}]})"));
     EXPECT_EQ(encode(QList<TodoItem> { { QStringLiteral("a"), true } }), u8(R"([{"text":"a","done":true}])"));
     EXPECT_EQ(encode(QStringList { QStringLiteral("x"), QString(), QStringLiteral("") }), u8(R"(["x",null,""])"));
     SnoozeCounts counts;
@@ -505,7 +513,8 @@ TEST(JsonRecords, ExcludedItemMissingMembersTakeTheZeroValue)
 TEST(JsonRecords, AStoredListReplacesTheDefaults)
 {
     EXPECT_TRUE(read<ExclusionList>(R"({"items":[]})").Items.isEmpty());
-    EXPECT_EQ(read<ExclusionList>("{}").Items.size(), 8);
+    EXPECT_EQ(read<ExclusionList>("{}").Items, ExclusionList::DefaultItems());
+    EXPECT_EQ(ExclusionList::DefaultItems(Platform::Windows).size(), 8);
     const auto block = read<BlockScreenConfig>(R"({"imageFolders":["a","b"]})");
     EXPECT_EQ(block.ImageFolders, (QStringList { QStringLiteral("a"), QStringLiteral("b") }));
     const auto alarms = read<AlarmList>(R"({"alarms":[{"days":["Monday"]}]})");

@@ -209,24 +209,27 @@ TEST(BrowserTitleSuffix, BrowserProfileAndWindowNames)
              u"Private Browsing", u"google chrome", u"INCOGNITO", u"Profile 2", u"profile 12", u"PROFILE 7" }) {
         EXPECT_TRUE(BrowserTitle::IsBrowserSuffix(str(text))) << str(text).toStdString();
     }
-    for (const char16_t* text :
-        { u"Profile", u"Profile x", u"Profile 2a", u"My Profile 2", u"Profile  2", u"Profile\u00A02", u"Profiles 2",
-            u"Chrome", u"Edge", u"Google Chrome Beta", u"" }) {
+    for (const char16_t* text : { u"Profile", u"Profile x", u"Profile 2a", u"My Profile 2", u"Profile  2",
+             u"Profile\u00A02", u"Profiles 2", u"Chrome", u"Edge", u"Google Chrome Beta", u"" }) {
         EXPECT_FALSE(BrowserTitle::IsBrowserSuffix(str(text))) << str(text).toStdString();
     }
 }
 
 TEST(KnownBrowsersTest, BrowserProcessesInAnyCase)
 {
-    EXPECT_EQ(KnownBrowsers::Names().size(), 17);
+    EXPECT_EQ(KnownBrowsers::Names(Platform::Windows).size(), 17);
     for (const char16_t* name :
         { u"chrome.exe", u"msedge.exe", u"firefox.exe", u"brave.exe", u"opera.exe", u"opera_gx.exe", u"vivaldi.exe",
             u"arc.exe", u"zen.exe", u"librewolf.exe", u"waterfox.exe", u"chromium.exe", u"floorp.exe", u"iexplore.exe",
             u"thorium.exe", u"comet.exe", u"dia.exe", u"Chrome.EXE", u"MSEDGE.exe" }) {
-        EXPECT_TRUE(KnownBrowsers::Contains(str(name))) << str(name).toStdString();
+        EXPECT_TRUE(KnownBrowsers::Contains(str(name), Platform::Windows)) << str(name).toStdString();
+        EXPECT_TRUE(KnownBrowsers::Contains(str(name), Platform::Linux)) << str(name).toStdString();
     }
     for (const char16_t* name : { u"chrome", u"Code.exe", u"msedgewebview2.exe", u"notepad.exe", u"", u"desktop" }) {
-        EXPECT_FALSE(KnownBrowsers::Contains(str(name))) << str(name).toStdString();
+        EXPECT_FALSE(KnownBrowsers::Contains(str(name), Platform::Windows)) << str(name).toStdString();
+    }
+    for (const char16_t* name : { u"Code.exe", u"msedgewebview2.exe", u"notepad.exe", u"", u"desktop" }) {
+        EXPECT_FALSE(KnownBrowsers::Contains(str(name), Platform::Linux)) << str(name).toStdString();
     }
 }
 

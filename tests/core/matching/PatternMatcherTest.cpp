@@ -166,14 +166,16 @@ TEST(PatternMatcherIsMatch, ARunawaySearchCostsOncePerTitle)
 // order of titles.
 TEST(PreparedPatternTest, OnePreparedPatternAnswersEverySubjectAsIsMatchDoes)
 {
-    const std::vector<std::pair<MatchType, QString>> patterns = { { MatchType::AppExact, str(u" chrome.exe ") },
-        { MatchType::AppContains, str(u"CHROME") }, { MatchType::TitleContains, str(u"cats") },
-        { MatchType::TitleRegex, str(u"^cute") }, { MatchType::TitleRegex, str(u"(") },
-        { MatchType::Website, str(u"YouTube") }, { MatchType::Website, str(u"https://www.example.com/x") },
-        { MatchType::Website, str(u"   ") } };
-    const std::vector<std::pair<QString, QString>> subjects = { { str(u"chrome.exe"), str(u"Cute cats - YouTube - Google Chrome") },
-        { str(u"notepad.exe"), str(u"Cute cats - YouTube") }, { str(u"firefox.exe"), str(u"Page - Example - Mozilla Firefox") },
-        { str(u"chrome.exe"), str(u"Cute cats - YouTube - Google Chrome") }, { str(u"Chrome.EXE"), str(u"") } };
+    const std::vector<std::pair<MatchType, QString>> patterns
+        = { { MatchType::AppExact, str(u" chrome.exe ") }, { MatchType::AppContains, str(u"CHROME") },
+              { MatchType::TitleContains, str(u"cats") }, { MatchType::TitleRegex, str(u"^cute") },
+              { MatchType::TitleRegex, str(u"(") }, { MatchType::Website, str(u"YouTube") },
+              { MatchType::Website, str(u"https://www.example.com/x") }, { MatchType::Website, str(u"   ") } };
+    const std::vector<std::pair<QString, QString>> subjects
+        = { { str(u"chrome.exe"), str(u"Cute cats - YouTube - Google Chrome") },
+              { str(u"notepad.exe"), str(u"Cute cats - YouTube") },
+              { str(u"firefox.exe"), str(u"Page - Example - Mozilla Firefox") },
+              { str(u"chrome.exe"), str(u"Cute cats - YouTube - Google Chrome") }, { str(u"Chrome.EXE"), str(u"") } };
     for (const auto& [type, pattern] : patterns) {
         const PreparedPattern prepared(type, pattern);
         for (const auto& [app, title] : subjects) {
@@ -209,7 +211,9 @@ TEST(PatternMatcherIsMatch, WebsitePatternsOnlyForBrowsers)
         { MatchType::Website, u" youtube ", u"CHROME.EXE", title, true },
         { MatchType::Website, u"youtube.com", u"firefox.exe", title, true },
         { MatchType::Website, u"YouTube", u"notepad.exe", title, false },
-        { MatchType::Website, u"YouTube", u"chrome", title, false },
+        { MatchType::Website, u"YouTube", u"chrome-sandbox", title, false },
+        // This build runs on Linux, where Chrome's executable is "chrome".
+        { MatchType::Website, u"YouTube", u"chrome", title, true },
         { MatchType::Website, u"Netflix", u"chrome.exe", title, false },
     });
 }

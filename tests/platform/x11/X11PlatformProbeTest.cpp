@@ -83,6 +83,21 @@ INSTANTIATE_TEST_SUITE_P(Titles, TitleTest,
                           QStringLiteral("Net \u2713") },
         TitleCase { "LegacyLatin1", std::nullopt, QByteArray("Caf\xE9"), "STRING", QStringLiteral("Caf\u00e9") },
         TitleCase { "LegacyUtf8", std::nullopt, QByteArray("Caf\xC3\xA9"), "UTF8_STRING", QStringLiteral("Caf\u00e9") },
+        TitleCase { "LegacyLatin1Quotes", std::nullopt,
+            QByteArray("\xAB"
+                       "Caf\xE9\xBB \xB7 Menu"),
+            "STRING", QStringLiteral("\u00abCaf\u00e9\u00bb \u00b7 Menu") },
+        // COMPOUND_TEXT as Xlib writes it: an em dash in a UTF-8 segment, Latin-1 in the default right
+        // half, Cyrillic (ISO 8859-5) and JIS X 0208 in their own segments.
+        TitleCase { "LegacyCompoundEmDash", std::nullopt,
+            QByteArray("Reddit - Dive into anything \x1b%G\xE2\x80\x94\x1b%@ Mozilla Firefox"), "COMPOUND_TEXT",
+            QStringLiteral("Reddit - Dive into anything \u2014 Mozilla Firefox") },
+        TitleCase { "LegacyCompoundCharsets", std::nullopt, QByteArray("Caf\xE9 \x1b-L\xB6 \x1b$(BF|"), "COMPOUND_TEXT",
+            QStringLiteral("Caf\u00e9 \u0416 \u65e5") },
+        TitleCase {
+            "LegacyCompoundPlain", std::nullopt, QByteArray("Caf\xE9"), "COMPOUND_TEXT", QStringLiteral("Caf\u00e9") },
+        TitleCase { "NetNameWinsOverCompound", QByteArray("Net"), QByteArray("\x1b-L\xB6"), "COMPOUND_TEXT",
+            QStringLiteral("Net") },
         TitleCase { "EmptyNetName", QByteArray(""), QByteArray("Legacy"), "STRING", QString() },
         TitleCase { "None", std::nullopt, std::nullopt, "STRING", QString() }),
     [](const ::testing::TestParamInfo<TitleCase>& info) { return std::string(info.param.name); });

@@ -91,7 +91,7 @@ Item {
                             objectName: "StartCard"
                             Layout.fillWidth: true
                             icon: "IconPower"
-                            title: "Start with Windows"
+                            title: page.viewModel.autostartTitle
                             guidance: "Runs in the tray from sign-in."
                             headerControl: LockedSwitch {
                                 objectName: "StartSwitch"

@@ -3,6 +3,7 @@
 #include "MemberRowViewModel.h"
 #include "MemberSuggestionViewModel.h"
 #include "common/Log.h"
+#include "common/PlatformNames.h"
 #include "common/TimeProviderExtensions.h"
 #include "matching/CompiledRegex.h"
 #include "reporting/DailyUsageBreakdown.h"
@@ -20,25 +21,31 @@ namespace qv {
 namespace {
 
 struct Kind {
-    const char* label;
-    const char* watermark;
+    QString label;
+    QString watermark;
     MatchType type;
 };
 
-constexpr std::array<Kind, 5> kKinds { {
-    { "Website", "e.g. youtube.com", MatchType::Website },
-    { "App (.exe)", "e.g. Discord.exe", MatchType::AppExact },
-    { "App name contains", "e.g. steam", MatchType::AppContains },
-    { "Window title contains", "e.g. Shorts", MatchType::TitleContains },
-    { "Window title regex", "e.g. (Shorts|Reels)", MatchType::TitleRegex },
-} };
+// The exact-app kind reads as this build's platform names its apps.
+const std::array<Kind, 5>& kinds()
+{
+    static const std::array<Kind, 5> table { {
+        { QStringLiteral("Website"), QStringLiteral("e.g. youtube.com"), MatchType::Website },
+        { PlatformNames::AppKindLabel(), PlatformNames::AppKindWatermark(), MatchType::AppExact },
+        { QStringLiteral("App name contains"), QStringLiteral("e.g. steam"), MatchType::AppContains },
+        { QStringLiteral("Window title contains"), QStringLiteral("e.g. Shorts"), MatchType::TitleContains },
+        { QStringLiteral("Window title regex"), QStringLiteral("e.g. (Shorts|Reels)"), MatchType::TitleRegex },
+    } };
+    return table;
+}
 
 constexpr int kDaySites = 10;
 constexpr int kDayApps = 12;
 
 const Kind& KindAt(int index)
 {
-    return kKinds.at(static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(kKinds.size()) - 1)));
+    const std::array<Kind, 5>& all = kinds();
+    return all.at(static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(all.size()) - 1)));
 }
 
 // The same entry of a list, whatever ids a save has given it since.
@@ -88,8 +95,8 @@ MembersSectionViewModel::~MembersSectionViewModel() = default;
 QStringList MembersSectionViewModel::kindLabels() const
 {
     QStringList labels;
-    for (const Kind& kind : kKinds) {
-        labels.append(QLatin1String(kind.label));
+    for (const Kind& kind : kinds()) {
+        labels.append(kind.label);
     }
     return labels;
 }
@@ -101,7 +108,7 @@ MatchType MembersSectionViewModel::SelectedType() const
 
 QString MembersSectionViewModel::patternWatermark() const
 {
-    return QLatin1String(KindAt(m_selectedKindIndex).watermark);
+    return KindAt(m_selectedKindIndex).watermark;
 }
 
 void MembersSectionViewModel::setSelectedKindIndex(int value)
@@ -288,9 +295,7 @@ void MembersSectionViewModel::AddCustom()
         text = CleanSite(text);
         break;
     case MatchType::AppExact:
-        if (!text.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) {
-            text += QLatin1String(".exe");
-        }
+        text = PlatformNames::TypedAppName(text);
         break;
     case MatchType::TitleRegex:
         // The same compilation as the matcher's, which searches with its time limit.

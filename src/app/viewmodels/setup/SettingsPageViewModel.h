@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/PlatformNames.h"
 #include "locking/AppSettingsLimit.h"
 #include "locking/AppSettingsSnapshot.h"
 #include "viewmodels/AutoSaveViewModel.h"
@@ -39,8 +40,8 @@ class SettingsPageViewModel : public AutoSaveViewModel, public ILivePage {
     QML_ELEMENT
     QML_UNCREATABLE("made by the composition root")
     Q_PROPERTY(bool startWithWindows READ startWithWindows WRITE setStartWithWindows NOTIFY startWithWindowsChanged)
-    Q_PROPERTY(double pauseLengthMinutes READ pauseLengthMinutes WRITE setPauseLengthMinutes NOTIFY
-            pauseLengthMinutesChanged)
+    Q_PROPERTY(
+        double pauseLengthMinutes READ pauseLengthMinutes WRITE setPauseLengthMinutes NOTIFY pauseLengthMinutesChanged)
     Q_PROPERTY(bool settingsLocked READ settingsLocked WRITE setSettingsLocked NOTIFY settingsLockedChanged)
     Q_PROPERTY(bool emergencyBypassEnabled READ emergencyBypassEnabled WRITE setEmergencyBypassEnabled NOTIFY
             emergencyBypassEnabledChanged)
@@ -54,6 +55,7 @@ class SettingsPageViewModel : public AutoSaveViewModel, public ILivePage {
     Q_PROPERTY(QString dataStatus READ dataStatus NOTIFY dataStatusChanged)
     Q_PROPERTY(qv::LockBannerViewModel* lockBanner READ lockBanner CONSTANT)
     Q_PROPERTY(QString versionText READ versionText CONSTANT)
+    Q_PROPERTY(QString autostartTitle READ autostartTitle CONSTANT)
     Q_PROPERTY(QString emergencyRemainingText READ emergencyRemainingText NOTIFY emergencyRemainingTextChanged)
     Q_PROPERTY(bool canToggleAutostart READ canToggleAutostart NOTIFY canToggleAutostartChanged)
     Q_PROPERTY(bool canToggleEmergency READ canToggleEmergency NOTIFY canToggleEmergencyChanged)
@@ -103,6 +105,8 @@ public:
     QString dataStatus() const { return m_dataStatus; }
     LockBannerViewModel* lockBanner() const { return m_lockBanner; }
     QString versionText() const { return VersionText(); }
+    // The start-at-sign-in setting's title in the words of this build's platform.
+    QString autostartTitle() const { return PlatformNames::AutostartTitle(); }
     // "<n> left today", read anew on every call.
     QString emergencyRemainingText() const;
 
