@@ -43,11 +43,14 @@ private:
 
 // The command in the slot, made when first asked for and owned by the parent (see RelayCommand's
 // MakeOnce).
-inline AsyncRelayCommand* MakeOnce(
-    AsyncRelayCommand*& slot, QString failureText, AsyncRelayCommand::Body body, QObject* parent)
+inline AsyncRelayCommand* MakeOnce(AsyncRelayCommand*& slot, QString failureText, AsyncRelayCommand::Body body,
+    QObject* parent, AsyncRelayCommand::Predicate canExecute = {})
 {
     if (slot == nullptr) {
         slot = new AsyncRelayCommand(std::move(failureText), std::move(body), parent);
+        if (canExecute) {
+            slot->SetCanExecute(std::move(canExecute));
+        }
     }
     return slot;
 }

@@ -60,8 +60,8 @@ void RecipeViewModel::SetIsDone(bool done)
 ICommand* RecipeViewModel::applyCommand()
 {
     return MakeOnce(
-        m_applyCommand, QStringLiteral("apply recipe failed"), [this] { return Apply(); }, this);
-    m_applyCommand->SetCanExecute([this] { return CanApply(); });
+        m_applyCommand, QStringLiteral("apply recipe failed"), [this] { return Apply(); }, this,
+        [this] { return CanApply(); });
 }
 
 ICommand* RecipeViewModel::openCommand()
