@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Subscription.h"
 #include "hosting/CommandLineOptions.h"
 
 #include <QObject>
@@ -14,7 +15,6 @@
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
-class QTimer;
 
 namespace qv {
 
@@ -32,7 +32,6 @@ public:
     // What a data move's mover reported to the copy it started.
     enum class DataMoveOutcome { Moved, NotMoved };
 
-    static constexpr int kTrayRefreshMs = 5000;
     static constexpr int kReleaseMemoryDelayMs = 2000;
     static constexpr int kSupportPromptDelayMs = 1000;
     static constexpr int kGuideStartDelayMs = 1000;
@@ -101,7 +100,7 @@ private:
     QAction* m_statusItem = nullptr;
     QAction* m_pauseItem = nullptr;
     QAction* m_lockItem = nullptr;
-    QTimer* m_trayTimer = nullptr;
+    Subscription m_traySamples; // the tray's refresh at each handled sample
     std::shared_ptr<std::atomic<qint64>> m_lastSaveFailureLogMs = std::make_shared<std::atomic<qint64>>(0);
     bool m_quitting = false;
     bool m_supportPromptPending = false;
