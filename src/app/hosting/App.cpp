@@ -293,10 +293,16 @@ void App::SetupTray()
     m_tray->show();
 
     RefreshTray();
-    // The menu's figures and the prompts' preparation follow the samples, on the UI thread's wakeup that
-    // each sample brings anyway (every few seconds), instead of on a timer of their own; the menu is
-    // also brought up to date as it opens, so that it never shows an older state than a timer would.
+    // The menu's figures and the prompts' preparation follow the samples, at most once every
+    // kTrayRefreshMs, on the UI thread's wakeup that each sample brings anyway instead of on a timer of
+    // their own; the menu is also brought up to date as it opens, so that it never shows an older state
+    // than a timer would.
+    m_trayRefreshed.start();
     m_traySamples = m_services->Host().SampleHandled().subscribeScoped([this](const ActivitySample&) {
+        if (m_trayRefreshed.elapsed() < kTrayRefreshMs) {
+            return;
+        }
+        m_trayRefreshed.start();
         LastResort::RunUiJob([this] { RefreshTray(); });
         LastResort::RunUiJob([this] { PreparePromptsWhenDue(); });
     });

@@ -3,6 +3,7 @@
 #include "common/Subscription.h"
 #include "hosting/CommandLineOptions.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
@@ -32,6 +33,7 @@ public:
     // What a data move's mover reported to the copy it started.
     enum class DataMoveOutcome { Moved, NotMoved };
 
+    static constexpr int kTrayRefreshMs = 5000;
     static constexpr int kReleaseMemoryDelayMs = 2000;
     static constexpr int kSupportPromptDelayMs = 1000;
     static constexpr int kGuideStartDelayMs = 1000;
@@ -100,7 +102,8 @@ private:
     QAction* m_statusItem = nullptr;
     QAction* m_pauseItem = nullptr;
     QAction* m_lockItem = nullptr;
-    Subscription m_traySamples; // the tray's refresh at each handled sample
+    Subscription m_traySamples; // the tray's refresh at handled samples
+    QElapsedTimer m_trayRefreshed; // since the last refresh at a sample
     std::shared_ptr<std::atomic<qint64>> m_lastSaveFailureLogMs = std::make_shared<std::atomic<qint64>>(0);
     bool m_quitting = false;
     bool m_supportPromptPending = false;
