@@ -10,19 +10,15 @@
 // reading are kept there, named by program, round and state, for a breakdown by mapping.
 
 #include "Desktop.h"
-#include "storage/AppDatabase.h"
+#include "YearOfUse.h"
 #include "storage/SqliteConnection.h"
-#include "storage/SqliteParams.h"
-#include "storage/SqliteStatement.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTimeZone>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <random>
 #include <vector>
 
 using namespace qv;
@@ -89,42 +85,6 @@ double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
-}
-
-// A year of use up to now: about 500 stretches a day over 40 apps, as the history benchmark stores it.
-void WriteYear(const QString& dbPath)
-{
-    {
-        AppDatabase database(dbPath);
-        database.Initialize();
-    }
-    std::mt19937 random(2024);
-    SqliteConnection connection(dbPath, std::chrono::milliseconds(1000));
-    connection.Exec(QStringLiteral("BEGIN IMMEDIATE;"));
-    SqliteStatement insert
-        = connection.Prepare(QStringLiteral("INSERT INTO activity_event(start_ts, duration_sec, app, title, "
-                                            "activity_state) VALUES ($s, $d, $a, $t, $st);"));
-    const QDate today = QDate::currentDate();
-    const std::int64_t now = QDateTime::currentSecsSinceEpoch() - 60;
-    for (int day = 364; day >= 0; --day) {
-        std::int64_t t = QDateTime(today.addDays(-day), QTime(8, 0)).toSecsSinceEpoch();
-        for (int i = 0; i < 500 && t < now; ++i) {
-            const int length = 4 * std::uniform_int_distribution<int>(1, 35)(random);
-            const int app = std::uniform_int_distribution<int>(0, 39)(random);
-            const int title = std::uniform_int_distribution<int>(0, 199)(random);
-            insert.Bind(
-                SqliteParams()
-                    .Add("$s", t)
-                    .Add("$d", length)
-                    .Add("$a", app < 3 ? QStringLiteral("chrome.exe") : QStringLiteral("application-%1").arg(app))
-                    .Add("$t", QStringLiteral("Page %1 - Site %2 - Google Chrome").arg(title).arg(title % 23))
-                    .Add("$st", i % 8 == 7 ? "Idle" : "Active"));
-            insert.Step();
-            insert.Reset();
-            t += length + (i % 16 == 0 ? std::uniform_int_distribution<int>(0, 120)(random) : 0);
-        }
-    }
-    connection.Exec(QStringLiteral("COMMIT;"));
 }
 
 double QuickCheckMs(const QString& dbPath)
@@ -265,7 +225,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     const QString db = QDir(desktop.DataFolder()).filePath(QStringLiteral("data.db"));
-    WriteYear(db);
+    qv::bench::WriteYear(db);
     const double quickCheck = QuickCheckMs(db);
     std::printf("database: %s, %.1f MiB, quick check %.1f ms\n", qPrintable(db),
         static_cast<double>(QFileInfo(db).size()) / (1024.0 * 1024.0), quickCheck);
@@ -299,7 +259,9 @@ int main(int argc, char* argv[])
     const double mStart = Median(program.Start), mTray = Median(program.Tray), mWindow = Median(program.Window),
                  mAfter = Median(program.After);
     auto was = [&](const std::vector<double>& values, const char* unit) {
-        return before.isEmpty() ? QString() : QStringLiteral("(before: %1 %2)").arg(Median(values), 0, 'f', 1).arg(QLatin1String(unit));
+        return before.isEmpty()
+            ? QString()
+            : QStringLiteral("(before: %1 %2)").arg(Median(values), 0, 'f', 1).arg(QLatin1String(unit));
     };
     std::printf("\nmedians of %d rounds\n", rounds);
     std::printf("%-44s %10s %12s %8s %s\n", "figure", "program", "comparison", "ratio", "goal");

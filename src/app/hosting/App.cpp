@@ -107,12 +107,11 @@ void App::Start()
     // 2. The services.
     try {
         m_services = CompositionRoot::Build(m_options,
-            CompositionRoot::Host {
-                .RequestShutdown =
-                    [this] {
-                        QMetaObject::invokeMethod(
-                            this, LastResort::UiJob([this] { ShutDown(); }), Qt::QueuedConnection);
-                    },
+            CompositionRoot::Host { .RequestShutdown =
+                                        [this] {
+                                            QMetaObject::invokeMethod(
+                                                this, LastResort::UiJob([this] { ShutDown(); }), Qt::QueuedConnection);
+                                        },
                 .MainWindow = [this]() -> QQuickWindow* {
                     return m_mainWindow && m_mainWindow->isVisible() ? m_mainWindow.data() : nullptr;
                 } });
@@ -326,13 +325,20 @@ void App::SetupTray()
     m_tray->show();
 
     RefreshTray();
-    m_trayTimer = new QTimer(this);
-    m_trayTimer->setInterval(kTrayRefreshMs);
-    connect(m_trayTimer, &QTimer::timeout, this, [this] {
+    // The menu's figures and the prompts' preparation follow the samples, at most once every
+    // kTrayRefreshMs, on the UI thread's wakeup that each sample brings anyway instead of on a timer of
+    // their own; the menu is also brought up to date as it opens, so that it never shows an older state
+    // than a timer would.
+    m_trayRefreshed.start();
+    m_traySamples = m_services->Host().SampleHandled().subscribeScoped([this](const ActivitySample&) {
+        if (m_trayRefreshed.elapsed() < kTrayRefreshMs) {
+            return;
+        }
+        m_trayRefreshed.start();
         LastResort::RunUiJob([this] { RefreshTray(); });
         LastResort::RunUiJob([this] { PreparePromptsWhenDue(); });
     });
-    m_trayTimer->start();
+    connect(m_menu.get(), &QMenu::aboutToShow, this, [this] { LastResort::RunUiJob([this] { RefreshTray(); }); });
     m_services->Messages().Register<SettingsLockChangedMessage>(
         this, [](App* app, const SettingsLockChangedMessage&) { app->RefreshTray(); });
 }
@@ -565,9 +571,7 @@ void App::Exit()
         return;
     }
     m_exited = true;
-    if (m_trayTimer != nullptr) {
-        m_trayTimer->stop();
-    }
+    m_traySamples.reset();
     if (m_tray != nullptr) {
         m_tray->hide();
     }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "common/Subscription.h"
 #include "hosting/CommandLineOptions.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
@@ -14,7 +16,6 @@
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
-class QTimer;
 
 namespace qv {
 
@@ -110,7 +111,8 @@ private:
     QAction* m_statusItem = nullptr;
     QAction* m_pauseItem = nullptr;
     QAction* m_lockItem = nullptr;
-    QTimer* m_trayTimer = nullptr;
+    Subscription m_traySamples; // the tray's refresh at handled samples
+    QElapsedTimer m_trayRefreshed; // since the last refresh at a sample
     std::shared_ptr<std::atomic<qint64>> m_lastSaveFailureLogMs = std::make_shared<std::atomic<qint64>>(0);
     bool m_quitting = false;
     bool m_supportPromptPending = false;

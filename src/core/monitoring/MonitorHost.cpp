@@ -64,7 +64,7 @@ void MonitorHost::Start()
     const auto period = std::chrono::seconds(std::max(1, m_options.PollSec));
     m_timer = m_timers(period, [this] {
         if (!m_disposed.load()) {
-            m_pump.Request();
+            m_pump.RequestHere();
         }
     });
 }
@@ -88,7 +88,13 @@ void MonitorHost::InstallForegroundHook()
         return;
     }
     try {
-        m_hook = m_hooks([this] { RequestTick(); });
+        // The change's sample is the timer's next one, taken at once on the timer's thread: the timer
+        // adds no sample the period does not need, and no second thread wakes for it.
+        m_hook = m_hooks([this] {
+            if (!m_timer || !m_timer->CallNow()) {
+                RequestTick();
+            }
+        });
     } catch (const ForegroundHookRefused& error) {
         Log::Error(refused, error);
     }

@@ -1,5 +1,6 @@
 #include "monitoring/PollTimer.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace qv {
@@ -28,17 +29,33 @@ void PollTimer::Dispose()
     }
 }
 
+bool PollTimer::CallNow()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_next = std::chrono::steady_clock::now();
+    }
+    m_wake.notify_all();
+    return true;
+}
+
 void PollTimer::Run()
 {
     // Steady deadlines: a late call does not shift the ones after it.
-    auto next = std::chrono::steady_clock::now();
     std::unique_lock lock(m_mutex);
+    m_next = std::chrono::steady_clock::now();
     while (!m_stopping) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now < m_next) {
+            const auto deadline = m_next;
+            m_wake.wait_until(lock, deadline, [&] { return m_stopping || m_next < deadline; });
+            continue;
+        }
+        // A call brought forward counts the period from now; a late one does not shift the next.
+        m_next = std::max(m_next, now - m_period) + m_period;
         lock.unlock();
         m_callback();
         lock.lock();
-        next += m_period;
-        m_wake.wait_until(lock, next, [this] { return m_stopping; });
     }
 }
 

@@ -35,6 +35,27 @@ void TickPump::Request()
     QueueDrain(false);
 }
 
+void TickPump::RequestHere()
+{
+    if (m_disposed.load()) {
+        return;
+    }
+    m_pending.exchange(1);
+    int idle = 0;
+    if (!m_running.compare_exchange_strong(idle, 1)) {
+        return; // the running drain sees the pending flag
+    }
+    {
+        const std::lock_guard lock(m_drainMutex);
+        if (m_disposed.load()) {
+            m_running.exchange(0);
+            return;
+        }
+        ++m_drains;
+    }
+    Drain();
+}
+
 void TickPump::QueueDrain(bool countedAlready)
 {
     {

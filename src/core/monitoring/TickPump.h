@@ -10,9 +10,9 @@ class QThreadPool;
 
 namespace qv {
 
-// Runs a tick action on the thread pool, never two at once, however often and from however many
-// threads a tick is requested. A request while idle starts a tick at once; any number of requests
-// that arrive while a tick runs cause exactly one more tick.
+// Runs a tick action on the thread pool (or on a worker thread that asks with RequestHere), never two at once, however
+// often and from however many threads a tick is requested. A request while idle starts a tick at once; any number of
+// requests that arrive while a tick runs cause exactly one more tick.
 //
 // Request() may be called from any thread. Dispose() stops the pump: no tick starts after it, and it
 // waits until a tick that is running (or queued) has finished, so that the caller may then destroy
@@ -30,6 +30,10 @@ public:
     TickPump& operator=(const TickPump&) = delete;
 
     void Request();
+    // As Request, but when no tick is running or queued the tick runs on the calling thread before this
+    // returns, instead of waking a pool thread: for a caller that is a worker thread of its own (the
+    // loop's timer). Not from the UI thread.
+    void RequestHere();
     void Dispose();
 
     bool IsDisposed() const noexcept { return m_disposed.load(); }

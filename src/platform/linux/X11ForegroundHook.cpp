@@ -92,7 +92,7 @@ void X11ForegroundHook::handlePropertyChange(xcb_window_t window, xcb_atom_t ato
         }
         const auto active = m_connection->activeWindow();
         watch(active.value_or(XCB_WINDOW_NONE));
-        if (active && isOwnWindow(*active)) {
+        if (active && watchedIsOwn()) {
             return;
         }
         m_onChange();
@@ -101,11 +101,11 @@ void X11ForegroundHook::handlePropertyChange(xcb_window_t window, xcb_atom_t ato
     if (window != m_watched || (atom != atoms.NetWmName && atom != XCB_ATOM_WM_NAME)) {
         return;
     }
-    if (m_connection->activeWindow() != window || isOwnWindow(window)) {
-        return;
-    }
+    // The throttle first: a title change within it is dropped whatever the window, without asking the
+    // server (a title is set as _NET_WM_NAME and WM_NAME together, two events). The watched window is the
+    // active one as of the last _NET_ACTIVE_WINDOW event, which arrives in order with the title's events.
     const std::int64_t now = m_ticks();
-    if (now - m_lastTitleReport < kTitleThrottleMs) {
+    if (now - m_lastTitleReport < kTitleThrottleMs || watchedIsOwn()) {
         return;
     }
     m_lastTitleReport = now;
@@ -122,16 +122,23 @@ void X11ForegroundHook::watch(xcb_window_t window)
         selectEvents(connection, m_watched, XCB_EVENT_MASK_NO_EVENT);
     }
     m_watched = window;
+    m_watchedIsOwn.reset();
     if (window != XCB_WINDOW_NONE) {
         selectEvents(connection, window, XCB_EVENT_MASK_PROPERTY_CHANGE);
     }
 }
 
-bool X11ForegroundHook::isOwnWindow(xcb_window_t window) const
+bool X11ForegroundHook::watchedIsOwn()
 {
-    const auto pid
-        = m_connection->takeCardinal(m_connection->requestProperty(window, m_connection->atoms().NetWmPid, 1));
-    return pid && static_cast<pid_t>(*pid) == getpid();
+    if (!m_watchedIsOwn) {
+        const auto pid
+            = m_connection->takeCardinal(m_connection->requestProperty(m_watched, m_connection->atoms().NetWmPid, 1));
+        if (!pid) {
+            return false; // asked again at the next change, as the process id may be set later
+        }
+        m_watchedIsOwn = static_cast<pid_t>(*pid) == getpid();
+    }
+    return *m_watchedIsOwn;
 }
 
 } // namespace qv

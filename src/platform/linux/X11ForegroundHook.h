@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <xcb/xproto.h>
 
 class QSocketNotifier;
@@ -48,13 +49,15 @@ private:
     void handlePropertyChange(xcb_window_t window, xcb_atom_t atom);
     // Watches the window for title changes (and stops watching the previous one).
     void watch(xcb_window_t window);
-    bool isOwnWindow(xcb_window_t window) const;
+    // Whether the watched window is one of this process's, asked once per watched window.
+    bool watchedIsOwn();
 
     std::function<void()> m_onChange;
     TickSource m_ticks;
     std::unique_ptr<XcbConnection> m_connection;
     std::unique_ptr<QSocketNotifier> m_notifier;
     xcb_window_t m_watched = XCB_WINDOW_NONE;
+    std::optional<bool> m_watchedIsOwn;
     // When the last title change was reported; so far back at first that the first one passes.
     std::int64_t m_lastTitleReport = INT64_MIN / 2;
 };

@@ -86,6 +86,8 @@ struct FakeTimerState {
     int Started = 0;
     bool Disposed = false;
     std::function<void()> OnDispose; // runs inside Dispose, on the disposing thread
+    bool CanCallNow = false; // what CallNow answers; the test then fires the call by hand
+    int CalledNow = 0;
 };
 
 class FakeTimer final : public IPollTimer {
@@ -100,6 +102,11 @@ public:
             m_state->OnDispose();
         }
         m_state->Disposed = true;
+    }
+    bool CallNow() override
+    {
+        ++m_state->CalledNow;
+        return m_state->CanCallNow;
     }
 
 private:

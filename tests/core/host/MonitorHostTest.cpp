@@ -188,6 +188,24 @@ TEST_F(MonitorHostTest, AHookReportGivesOneExtraTickAndABurstDuringATickGivesExa
     EXPECT_TRUE(m_log.Errors().isEmpty()) << "a third tick would have found the script empty";
 }
 
+TEST_F(MonitorHostTest, AHookReportIsTheTimersNextCallWhenTheTimerCanCallNow)
+{
+    m_timer->CanCallNow = true;
+    MonitorHost& host = MakeHost(MonitorOptions { .InstallForegroundHook = true });
+    host.Start();
+    TimerTickAt(0, Window("Code.exe", "a"));
+
+    m_clock->setUtcNow(TrackerFixture::Local(2024, 3, 12, 10, 0, 1));
+    m_probe.Push(Window("firefox-esr", "b"));
+    m_hook->OnChange();
+    Settle();
+    EXPECT_EQ(m_timer->CalledNow, 1);
+    EXPECT_EQ(m_seen.size(), 1U) << "the host asked for a tick of its own beside the timer's call";
+    FireTimer(); // the call the timer brought forward
+    EXPECT_EQ(AppsOf(m_seen), (std::vector<QString> { "Code.exe", "firefox-esr" }));
+    EXPECT_TRUE(m_log.Errors().isEmpty());
+}
+
 TEST_F(MonitorHostTest, ARefusedHookIsLoggedAndPollingGoesOn)
 {
     m_hook->Refusal = "property events are unavailable";
@@ -329,17 +347,23 @@ TEST_F(MonitorHostTest, DisposeWaitsForTheRunningTickThenStopsEverything)
     m_probe.OnForeground = [&] { gate.Pass(); };
     m_clock->setUtcNow(TrackerFixture::Local(2024, 3, 12, 10, 0, 0));
     m_probe.Push(Window("Code.exe", "a"));
-    m_timer->Callback();
-    ASSERT_TRUE(gate.WaitArrived());
+    // The timer's call takes the sample on the timer's own thread.
+    std::thread timerThread([&] { m_timer->Callback(); });
+    if (!gate.WaitArrived()) {
+        gate.Open();
+        timerThread.join();
+        FAIL() << "the timer's call took no sample";
+    }
 
     std::thread disposer([&] {
         host.Dispose();
         trail.Add("disposed");
     });
-    ASSERT_TRUE(trail.WaitFor("timer stopped"));
+    EXPECT_TRUE(trail.WaitFor("timer stopped"));
     EXPECT_EQ(trail.Lines(), (std::vector<std::string> { "timer stopped" })) << "disposal waits for the tick";
     gate.Open();
     disposer.join();
+    timerThread.join();
     EXPECT_EQ(trail.Lines(), (std::vector<std::string> { "timer stopped", "sampled", "hook stopped", "disposed" }));
     EXPECT_EQ(m_rig->Tracker->OpenStretch(), std::nullopt) << "the tick's stretch was closed after it";
     EXPECT_EQ(m_rig->Rows().size(), 1);

@@ -55,4 +55,17 @@ TEST(PollTimerTest, CallsRepeatEveryPeriodUntilDisposed)
     EXPECT_GE(calls.Count(), 3);
 }
 
+TEST(PollTimerTest, CallNowBringsTheNextCallForward)
+{
+    Calls calls;
+    PollTimer timer(1h, [&] { calls.Add(); });
+    ASSERT_TRUE(calls.WaitFor(1));
+    EXPECT_TRUE(timer.CallNow());
+    ASSERT_TRUE(calls.WaitFor(2)) << "the call brought forward did not come";
+    EXPECT_TRUE(timer.CallNow());
+    ASSERT_TRUE(calls.WaitFor(3));
+    timer.Dispose();
+    EXPECT_EQ(calls.Count(), 3) << "the period counts on from the call brought forward, an hour";
+}
+
 } // namespace

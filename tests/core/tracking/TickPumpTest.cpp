@@ -126,6 +126,52 @@ TEST_F(TickPumpTest, RequestsDuringARunningTickCauseExactlyOneMoreTick)
     EXPECT_EQ(log.StartedCount(), 3);
 }
 
+TEST_F(TickPumpTest, RequestHereRunsTheTickOnTheCallingThreadOnlyWhileIdle)
+{
+    TickLog log;
+    std::mutex threadsMutex; // guards threads
+    std::vector<std::thread::id> threads;
+    TickPump pump(
+        [&] {
+            {
+                const std::lock_guard lock(threadsMutex);
+                threads.push_back(std::this_thread::get_id());
+            }
+            log.Started();
+        },
+        {}, &m_pool);
+
+    pump.RequestHere(); // idle: the tick runs before the call returns, here
+    ASSERT_EQ(log.StartedCount(), 1);
+    {
+        const std::lock_guard lock(threadsMutex);
+        EXPECT_EQ(threads.at(0), std::this_thread::get_id());
+    }
+
+    // While a tick runs elsewhere, RequestHere only asks for one more, which the running drain takes.
+    Gate runningTickMayEnd;
+    TickPump busy(
+        [&] {
+            log.Started();
+            if (log.StartedCount() == 2) {
+                runningTickMayEnd.Wait();
+            }
+        },
+        {}, &m_pool);
+    busy.Request();
+    log.WaitForStarted(2);
+    busy.RequestHere();
+    busy.RequestHere();
+    EXPECT_EQ(log.StartedCount(), 2) << "RequestHere waited for or overlapped the running tick";
+    runningTickMayEnd.Open();
+    m_pool.waitForDone();
+    EXPECT_EQ(log.StartedCount(), 3);
+
+    busy.Dispose();
+    busy.RequestHere();
+    EXPECT_EQ(log.StartedCount(), 3) << "a tick after disposal";
+}
+
 TEST_F(TickPumpTest, ConcurrentRequestsNeverOverlapAndNoneIsLost)
 {
     constexpr int kThreads = 6;
