@@ -317,6 +317,52 @@ TEST_F(ProgramE2eTest, AReplayReproducesTheRecordedTimelineAndQuits)
         (QStringList { QStringLiteral("%1 8 mail").arg(t0), QStringLiteral("%1 4 editor").arg(t0 + 8) }));
 }
 
+struct CommandLineCase {
+    const char* name;
+    QStringList arguments;
+    int exitCode;
+    QString out; // what standard output holds
+    QString err; // what standard error holds
+};
+
+TEST_F(ProgramE2eTest, HelpAndArgumentsNotUnderstoodPrintTheOptionsAndStartNothing)
+{
+    const QString options = QStringLiteral("Options:\n  --minimized");
+    const CommandLineCase cases[] = {
+        { "--help", { QStringLiteral("--help") }, 0, options, QString() },
+        { "-h beside a known option", { QStringLiteral("--minimized"), QStringLiteral("-h") }, 0, options, QString() },
+        { "an unknown option", { QStringLiteral("--minimized"), QStringLiteral("--bogus") }, 2, QString(),
+            QStringLiteral("quintavel: not understood: --bogus\n\nUsage: quintavel") },
+        { "a stray word, even with --help", { QStringLiteral("--help"), QStringLiteral("tray") }, 2, QString(),
+            QStringLiteral("quintavel: not understood: tray\n") },
+        { "replay without its file", { QStringLiteral("--replay") }, 2, QString(),
+            QStringLiteral("quintavel: not understood: --replay (without its trace file)\n") },
+    };
+    for (const CommandLineCase& c : cases) {
+        QProcess program;
+        program.setProcessEnvironment(D().Environment());
+        program.start(QStringLiteral(QV_PROGRAM), c.arguments);
+        ASSERT_TRUE(program.waitForFinished(kExitMs)) << c.name;
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << c.name;
+        EXPECT_EQ(program.exitCode(), c.exitCode) << c.name;
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        if (c.out.isEmpty()) {
+            EXPECT_TRUE(out.isEmpty()) << c.name << ": " << out.toStdString();
+        } else {
+            EXPECT_TRUE(out.contains(c.out)) << c.name << ": " << out.toStdString();
+        }
+        EXPECT_TRUE(err.contains(c.err)) << c.name << ": " << err.toStdString();
+        if (c.exitCode != 0) {
+            EXPECT_TRUE(err.contains(options)) << c.name << ": the options follow what was not understood";
+        }
+    }
+    // Nothing written: no autostart entry, no data or scratch folder (and so no log or database).
+    EXPECT_FALSE(QFile::exists(D().Path(QStringLiteral("home/.config/autostart/Quintavel.desktop"))));
+    EXPECT_FALSE(QFileInfo::exists(D().DataFolder()));
+    EXPECT_FALSE(QFileInfo::exists(D().ScratchFolder()));
+}
+
 TEST_F(ProgramE2eTest, TheStandAloneAuditWritesItsReportAlsoWhileACopyRuns)
 {
     const QString report = QDir(D().DataFolder()).filePath(QStringLiteral("audit.txt"));

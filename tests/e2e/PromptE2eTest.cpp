@@ -422,6 +422,67 @@ TEST_F(PromptE2eTest, EachSnoozeEndsTheBlockAndTheShownCountOfTheDaysSnoozesGoes
     EXPECT_EQ(Desktop::WaitForExit(program, kExitMs), std::optional<int>(0));
 }
 
+TEST_F(PromptE2eTest, TheDaysShakeTakenOnAnotherMonitorIsNotGivenBackByARestartInAZoneWhereTheDayIsEarlier)
+{
+    GroupConfig config;
+    config.RestrictEnabled = true;
+    config.RestrictAfterMinutes = 1;
+    AddRule(config, 50);
+    {
+        AppDatabase db(DatabasePath());
+        db.SetSetting(QStringLiteral("emergency_bypass"), QStringLiteral("1"));
+        db.SetSetting(QStringLiteral("emergency_bypass_max"), QStringLiteral("1"));
+    }
+    ShowGame();
+    const QString shaken
+        = QStringLiteral("^INFO LimitPromptViewModel for group -?\\d+ answered Deferred \\(mouse shake\\)$");
+    const QString started = QStringLiteral("^INFO started");
+    // Swings over the LEFT monitor, away from the game's MIDDLE one, where only a copy of the prompt is.
+    QStringList swings;
+    for (int i = 0; i < 8; ++i) {
+        swings << QStringLiteral("mousemove") << QString::number(i % 2 == 0 ? 200 : 600) << QStringLiteral("400")
+               << QStringLiteral("sleep") << QStringLiteral("0.08");
+    }
+
+    // Kiritimati (UTC+14) and Honolulu (UTC-10) are a whole day apart: the usage day in Honolulu is always
+    // the one before Kiritimati's.
+    QProcess& first = D().Start({ QStringLiteral("--minimized") }, { QStringLiteral("TZ=Pacific/Kiritimati") });
+    ASSERT_TRUE(PollUntil([&] { return CountLog(started) == 1; }, kStartMs)) << D().LogText().toStdString();
+    ASSERT_TRUE(WaitUntilCovered(first.processId(), 60'000)) << D().LogText().toStdString();
+    ASSERT_TRUE(PollUntil(
+        [&] {
+            D().Xdotool(swings);
+            return CountLog(shaken) == 1;
+        },
+        20'000))
+        << D().LogText().toStdString();
+    EXPECT_TRUE(WaitUntilNoPrompt(first.processId(), 10'000));
+    const QString usedDay = AppDatabase(DatabasePath()).GetSetting(QStringLiteral("emergency_bypass_used_day"));
+    EXPECT_EQ(AppDatabase(DatabasePath()).GetSetting(QStringLiteral("emergency_bypass_used")), QStringLiteral("1"));
+    first.terminate();
+    ASSERT_EQ(Desktop::WaitForExit(first, kExitMs), std::optional<int>(0));
+
+    // A new start in Honolulu: the block is back, and no shake ends it, on any monitor.
+    QProcess& second = D().Start({ QStringLiteral("--minimized") }, { QStringLiteral("TZ=Pacific/Honolulu") });
+    ASSERT_TRUE(PollUntil([&] { return CountLog(started) == 2; }, kStartMs)) << D().LogText().toStdString();
+    ASSERT_TRUE(WaitUntilCovered(second.processId(), 60'000)) << D().LogText().toStdString();
+    EXPECT_FALSE(PollUntil(
+        [&] {
+            D().Xdotool(swings);
+            return CountLog(shaken) > 1;
+        },
+        5'000))
+        << "the shake was given back";
+    EXPECT_TRUE(CoversEveryMonitor(second.processId()))
+        << Describe(PromptWindows(second.processId()), D()).toStdString();
+    EXPECT_EQ(AppDatabase(DatabasePath()).GetSetting(QStringLiteral("emergency_bypass_used")), QStringLiteral("1"));
+    EXPECT_EQ(AppDatabase(DatabasePath()).GetSetting(QStringLiteral("emergency_bypass_used_day")), usedDay);
+
+    EXPECT_TRUE(D().LogEntries().filter(QStringLiteral("ERROR")).isEmpty()) << D().LogText().toStdString();
+    second.terminate();
+    EXPECT_EQ(Desktop::WaitForExit(second, kExitMs), std::optional<int>(0));
+}
+
 TEST_F(PromptE2eTest, TheTypedSentenceEndsAWarningOnlyWhenItIsTypedExactlyAndNeverWhenPasted)
 {
     GroupConfig config;

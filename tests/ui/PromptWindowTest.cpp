@@ -488,6 +488,40 @@ TEST_F(PromptWindowTest, AMirrorRefusesUserClosesUntilThePromptHasAnsweredAndGoe
     EXPECT_TRUE(mirrors->Mirrors().isEmpty());
 }
 
+TEST_F(PromptWindowTest, TheShakeIsTakenOnTheCopyOnAnotherMonitor)
+{
+    Bypass.Enabled = true;
+    Bypass.Left = 2;
+    auto prompt = Prompt(Setup(600, false, false, true), Pictures);
+    const QList<MonitorInfo> monitors { MonitorInfo { MonitorId::Of(1, QRect(0, 0, 1280, 800)), QRect(0, 0, 1280, 800),
+                                            1.0, true },
+        MonitorInfo { MonitorId::Of(2, QRect(1280, 0, 1024, 768)), QRect(1280, 0, 1024, 768), 1.0, false } };
+    QWindow promptWindow;
+    promptWindow.setFlags(Qt::Window | Qt::FramelessWindowHint);
+    auto mirrors = MirrorSet::Show(
+        promptWindow, monitors[0],
+        [this, prompt](
+            const MonitorInfo&) { return std::unique_ptr<QWindow>(GuardPromptWindow::CreateMirror(Engine(), prompt)); },
+        [monitors] { return monitors; });
+    QPointer<QWindow> mirror = mirrors->MirrorOn(monitors[1].Id);
+    ASSERT_FALSE(mirror.isNull());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mirror));
+    EXPECT_TRUE(prompt->emergencyHintVisible());
+
+    // Four swings of 300 px over the copy on the second monitor, 100 ms apart.
+    for (const int x : { 100, 400, 100, 400, 100, 400 }) {
+        Clock().setTimestampMs(Clock().GetTimestampMs() + 100);
+        const QPointF local(x, 300);
+        QMouseEvent move(
+            QEvent::MouseMove, local, local + QPointF(1280, 0), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(mirror, &move);
+    }
+    EXPECT_EQ(Answers, std::vector<PromptAnswer> { PromptAnswer::Deferred });
+    EXPECT_EQ(Bypass.Spent, 1);
+    EXPECT_TRUE(Logs.text().contains(QStringLiteral("answered Deferred (mouse shake)")));
+    mirrors->Close();
+}
+
 TEST_F(PromptWindowTest, MemoryIsGivenBackOnceAWhileAfterTheLastPromptClosedAndNotWhileOneIsOpen)
 {
     auto first = Prompt(Setup(0, false), Pictures);

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTextStream>
 #include <optional>
 
 namespace qv {
@@ -128,6 +129,19 @@ int Program::Main(int argc, char** argv)
     const QStringList args = ArgumentsOf(argc, argv);
     Options() = CommandLineOptions::Parse(args);
     const CommandLineOptions& options = Options();
+    // Answered before anything is opened or written: no log, no database, no autostart entry.
+    if (!options.NotUnderstood.isEmpty()) {
+        QTextStream err(stderr);
+        for (const QString& argument : options.NotUnderstood) {
+            err << "quintavel: not understood: " << argument << '\n';
+        }
+        err << '\n' << CommandLineOptions::Usage();
+        return kNotUnderstoodExit;
+    }
+    if (options.Help) {
+        QTextStream(stdout) << CommandLineOptions::Usage();
+        return 0;
+    }
     Log::WriteTo(LogPath(options));
 
     // The maintenance verbs and the stand-alone audit do their work and end the process.

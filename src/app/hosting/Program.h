@@ -7,7 +7,8 @@
 
 namespace qv {
 
-// The process's entry: parses the command line, points the log at the folder of the database in use,
+// The process's entry: parses the command line (answering "--help" and arguments not understood with the
+// options, before anything is opened), points the log at the folder of the database in use,
 // carries out the maintenance verbs and the stand-alone audit, makes sure one copy runs per user and
 // mode, installs the last-resort error handlers and runs the application until it shuts down.
 class Program {
@@ -18,6 +19,9 @@ public:
     // user whether the data was moved.
     static constexpr const char* kDataMovedArg = "--data-moved";
     static constexpr const char* kDataNotMovedArg = "--data-not-moved";
+
+    // The exit code after arguments that were not understood (the usual code of a usage error).
+    static constexpr int kNotUnderstoodExit = 2;
 
     static int Main(int argc, char** argv);
 

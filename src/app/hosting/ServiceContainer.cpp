@@ -1,6 +1,8 @@
 #include "ServiceContainer.h"
 
 #include "ServiceContainerBuilt.h"
+#include "common/Boundary.h"
+#include "continuity/ContinuousUseMonitor.h"
 #include "storage/ActivityEventStore.h"
 #include "storage/AlertStore.h"
 #include "storage/AppDatabase.h"
@@ -36,6 +38,11 @@ void ServiceContainer::Dispose()
     }
     // Reverse order of creation.
     Built& s = *Services;
+    // After the last sample: the unbroken-use count as it stands, for the next start to continue.
+    if (s.ContinuousUse) {
+        Boundary::run(
+            QStringLiteral("storing the continuous-use count failed"), [&] { s.ContinuousUse->SaveSession(); });
+    }
     s.MainWindow.reset();
     s.LiveTicks.reset();
     s.RecipesPage.reset();

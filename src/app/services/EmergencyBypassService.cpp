@@ -2,8 +2,10 @@
 
 #include "common/IClock.h"
 #include "common/TimeProviderExtensions.h"
+#include "common/WallClock.h"
 #include "services/IAppSettingsService.h"
 #include "storage/AppDatabase.h"
+#include "storage/DayKey.h"
 #include "storage/SettingKeys.h"
 #include "storage/SettingsTable.h"
 
@@ -22,13 +24,12 @@ EmergencyBypassService::EmergencyBypassService(
 int EmergencyBypassService::UsedToday()
 {
     if (!m_loaded) {
-        const QString day = m_database.GetSetting(SettingKeys::EmergencyBypassUsedDay);
-        m_day = day.isNull() ? std::nullopt : std::optional<QString>(day);
+        m_day = DayKey::TryParse(m_database.GetSetting(SettingKeys::EmergencyBypassUsedDay));
         m_used = SettingsTable::ParseInt(m_database.GetSetting(SettingKeys::EmergencyBypassUsed)).value_or(0);
         m_loaded = true;
     }
-    const QString today = TimeProviderExtensions::Today(m_clock).toString(Qt::ISODate);
-    if (m_day != today) {
+    const QDate today = TimeProviderExtensions::Today(m_clock);
+    if (!WallClock::CountHolds(m_day, today)) {
         m_day = today;
         m_used = 0;
     }
@@ -57,7 +58,7 @@ bool EmergencyBypassService::TryConsume()
         return false;
     }
     m_used = used + 1;
-    m_database.SetSetting(SettingKeys::EmergencyBypassUsedDay, *m_day);
+    m_database.SetSetting(SettingKeys::EmergencyBypassUsedDay, DayKey::Of(m_day));
     m_database.SetSetting(SettingKeys::EmergencyBypassUsed, QString::number(m_used));
     return true;
 }

@@ -2,9 +2,8 @@
 
 #include "services/IEmergencyBypassService.h"
 
-#include <QString>
+#include <QDate>
 #include <mutex>
-#include <optional>
 
 namespace qv {
 
@@ -13,8 +12,9 @@ class IAppSettingsService;
 class IClock;
 
 // Counts the day's bypasses in the settings "emergency_bypass_used_day" (the usage day as
-// yyyy-MM-dd) and "emergency_bypass_used". A new usage day (from 05:00 local time) starts at 0 the
-// first time the count is asked for; the stored values move on only when a bypass is spent.
+// yyyy-MM-dd) and "emergency_bypass_used". A usage day (from 05:00 local time) that moves forward past the
+// stored one starts at 0 the first time the count is asked for; an earlier day (a zone further west)
+// keeps the stored day and its count. The stored values move on only when a bypass is spent.
 class EmergencyBypassService final : public IEmergencyBypassService {
 public:
     // Everything given must outlive the service. clock: the run's clock.
@@ -33,7 +33,7 @@ private:
     const IClock& m_clock;
     std::mutex m_mutex; // guards m_loaded, m_day and m_used
     bool m_loaded = false;
-    std::optional<QString> m_day; // the usage day the count belongs to, as stored
+    QDate m_day; // the usage day the count belongs to, as stored; invalid for none
     int m_used = 0;
 };
 

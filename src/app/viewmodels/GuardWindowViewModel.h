@@ -27,7 +27,7 @@ public:
     // ShakeAllowed and a bypass is on and left today.
     bool CanShakeOut() const;
 
-    // The pointer moved: x in device-independent units of the window. Fed to the shake detector while
+    // The pointer moved: x in device-independent units of the desktop. Fed to the shake detector while
     // CanShakeOut; a recognised shake spends one bypass and, when that succeeds, runs OnShakeOut.
     Q_INVOKABLE void onPointerX(double x);
 

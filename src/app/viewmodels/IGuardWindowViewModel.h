@@ -13,7 +13,8 @@ class IGuardWindowViewModel {
 public:
     virtual ~IGuardWindowViewModel() = default;
 
-    // x in device-independent units relative to the window.
+    // x in device-independent units of the desktop (the pointer's global position), so that the
+    // prompt's window and its copies on other monitors feed one gesture.
     virtual void OnPointerX(double x) = 0;
     virtual void Tick() = 0;
     // The window is closing (a close that goes ahead).

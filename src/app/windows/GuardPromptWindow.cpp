@@ -121,6 +121,7 @@ void GuardPromptWindow::ShowMirror(std::shared_ptr<GuardPromptViewModel> viewMod
 {
     SetViewModel(std::move(viewModel));
     m_mirror = true;
+    FeedPointerTo(*m_viewModel);
     setFlags(flags() | Qt::WindowDoesNotAcceptFocus);
     setProperty("_q_showWithoutActivating", true);
 }

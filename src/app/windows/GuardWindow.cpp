@@ -48,8 +48,14 @@ void GuardWindow::Bind(IGuardWindowViewModel& viewModel)
         return;
     }
     m_viewModel = &viewModel;
+    m_pointerModel = &viewModel;
     m_closeRequested = viewModel.SubscribeCloseRequested(this, [this] { OnCloseRequested(); });
     m_timer.start();
+}
+
+void GuardWindow::FeedPointerTo(IGuardWindowViewModel& viewModel)
+{
+    m_pointerModel = &viewModel;
 }
 
 void GuardWindow::OnCloseRequested()
@@ -95,9 +101,10 @@ bool GuardWindow::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseMove:
-        if (m_viewModel != nullptr) {
-            const double x = static_cast<QMouseEvent*>(event)->position().x();
-            Boundary::run(kUiError, [this, x] { m_viewModel->OnPointerX(x); });
+        if (m_pointerModel != nullptr) {
+            // Desktop coordinates: the prompt and its copies feed one gesture whichever window it crosses.
+            const double x = static_cast<QMouseEvent*>(event)->globalPosition().x();
+            Boundary::run(kUiError, [this, x] { m_pointerModel->OnPointerX(x); });
         }
         break;
     case QEvent::Close: {

@@ -29,6 +29,9 @@ public:
     // close, closes when it asks, grabs the focus on first showing, and starts the timer. The view
     // model must outlive the window.
     void Bind(IGuardWindowViewModel& viewModel);
+    // Feeds only the pointer moved over this window to the view model: a copy on another monitor takes
+    // the emergency shake as the prompt's own window does. The view model must outlive the window.
+    void FeedPointerTo(IGuardWindowViewModel& viewModel);
     IGuardWindowViewModel* BoundViewModel() const { return m_viewModel; }
     bool IsTicking() const { return m_timer.isActive(); }
 
@@ -61,6 +64,7 @@ private:
 
     QTimer m_timer;
     IGuardWindowViewModel* m_viewModel = nullptr;
+    IGuardWindowViewModel* m_pointerModel = nullptr; // the bound view model, or the one a copy feeds
     QMetaObject::Connection m_closeRequested;
     bool m_programmaticClose = false;
     bool m_grabbedOnce = false;

@@ -6,6 +6,7 @@
 #include "common/Saturating.h"
 #include "common/TimeProviderExtensions.h"
 #include "common/TimedHold.h"
+#include "common/WallClock.h"
 #include "exclusions/QuietTime.h"
 #include "monitoring/IdleThreshold.h"
 #include "storage/AppDatabase.h"
@@ -430,25 +431,32 @@ void AlarmMonitor::Reload()
     }
 }
 
+AlarmMonitor::Rung AlarmMonitor::StoredRung()
+{
+    // "yyyy-MM-dd|id,id,..."
+    const QString text = m_database.GetSetting(SettingKeys::AlarmsRung);
+    const qsizetype bar = text.indexOf(QLatin1Char('|'));
+    const QDate day = bar < 0 ? QDate() : DayKey::TryParse(text.left(bar));
+    if (!WallClock::CountHolds(day, m_currentDay)) {
+        return Rung { .Day = m_currentDay, .Ids = {} };
+    }
+    return Rung { .Day = day, .Ids = text.mid(bar + 1).split(QLatin1Char(','), Qt::SkipEmptyParts) };
+}
+
 QStringList AlarmMonitor::RungToday()
 {
-    const QString prefix = DayKey::Of(m_currentDay) + QLatin1Char('|');
-    const QString text = m_database.GetSetting(SettingKeys::AlarmsRung);
-    if (!text.startsWith(prefix)) {
-        return {};
-    }
-    return text.mid(prefix.size()).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    return StoredRung().Ids;
 }
 
 void AlarmMonitor::MarkRung(const QString& alarmId)
 {
-    QStringList ids = RungToday();
-    if (ids.contains(alarmId)) {
+    Rung rung = StoredRung();
+    if (rung.Ids.contains(alarmId)) {
         return;
     }
-    ids.append(alarmId);
+    rung.Ids.append(alarmId);
     m_database.SetSetting(
-        SettingKeys::AlarmsRung, DayKey::Of(m_currentDay) + QLatin1Char('|') + ids.join(QLatin1Char(',')));
+        SettingKeys::AlarmsRung, DayKey::Of(rung.Day) + QLatin1Char('|') + rung.Ids.join(QLatin1Char(',')));
 }
 
 } // namespace qv

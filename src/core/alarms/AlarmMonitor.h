@@ -35,7 +35,8 @@ class SnoozeCounter;
 // the computer is in use: a warning that came due while nobody was there is shown later as missed
 // (within an hour) or not at all; a block applies whenever the computer is used inside its window.
 // Repeated warnings count minutes of use since the ring. The setting "alarms_rung" keeps which alarms
-// rang on the current usage day across restarts.
+// rang on the current usage day across restarts; like every per-day count it holds until the usage day
+// moves forward past its stored day.
 //
 // One lock guards every field; every operation takes it and events are raised after it is released.
 // Runs on the UI thread except Reload, which the settings service calls after a save.
@@ -96,6 +97,13 @@ private:
     bool EndDay(std::int64_t nowSec);
     bool Forget(const QString& alarmId);
     bool EditHolds(const QString& alarmId, std::int64_t fromSec, const QDateTime& now) const;
+    // The alarms rung as stored, while they hold on the current usage day (a later stored day holds
+    // too); else none, under the current day.
+    struct Rung {
+        QDate Day;
+        QStringList Ids;
+    };
+    Rung StoredRung();
     QStringList RungToday();
     void MarkRung(const QString& alarmId);
     AlarmRing* RingOf(const QString& alarmId);

@@ -152,4 +152,14 @@ std::int64_t WallClock::ToUtcSeconds(const QDateTime& local, const QTimeZone& zo
     return ToUtcSeconds(local.date(), local.time(), zone);
 }
 
+bool WallClock::CountHolds(QDate stored, QDate today)
+{
+    return stored.isValid() && today.isValid() && stored >= today;
+}
+
+QDate WallClock::CountDay(QDate stored, QDate today)
+{
+    return CountHolds(stored, today) ? stored : today;
+}
+
 } // namespace qv

@@ -48,6 +48,15 @@ public:
     // Takes the date-time's own date and time fields as the wall-clock time, whatever zone or offset
     // it carries.
     static std::int64_t ToUtcSeconds(const QDateTime& local, const QTimeZone& zone);
+
+    // Whether a per-day count stored under the usage day `stored` still holds on the usage day `today`.
+    // Only a usage day that moves forward past the stored one starts a new count: a day that goes
+    // backwards (a zone further west, a clock set back) is not a new day, so a stored day later than
+    // today keeps its count until today passes it. An invalid stored day (none, unreadable) holds none.
+    static bool CountHolds(QDate stored, QDate today);
+    // The usage day to store a count spent on `today` under: the stored day while its count holds,
+    // else today.
+    static QDate CountDay(QDate stored, QDate today);
 };
 
 } // namespace qv

@@ -49,6 +49,64 @@ ContinuousUseMonitor::ContinuousUseMonitor(
     const std::lock_guard lock(m_mutex);
     m_idleThresholdSec = IdleThreshold::Load(m_database);
     LoadConfig();
+    RestoreSession();
+}
+
+void ContinuousUseMonitor::RestoreSession()
+{
+    const std::optional<ContinuousUseSession> stored
+        = ContinuousUseSession::Parse(m_database.GetSetting(SettingKeys::ContinuousUseSession));
+    if (!stored) {
+        return;
+    }
+    const QDateTime lastActive = QDateTime::fromMSecsSinceEpoch(stored->LastActiveMs, Qt::UTC);
+    // As in a run: a sample this long after the last activity is a break; a clock set back is none.
+    if (lastActive.msecsTo(m_clock.GetUtcNow()) >= std::int64_t(kBreakSec) * 1000) {
+        return;
+    }
+    m_unbrokenTotalSec = static_cast<double>(stored->LastActiveMs - stored->StartMs) / 1000.0;
+    m_lastSampleAt = lastActive;
+    m_lastActiveAt = lastActive;
+    m_wasActive = true;
+    m_stored = stored;
+    m_breakLane.LaneSchedule.OwnSnoozes = stored->BreakSnoozes;
+    // The lanes aim afresh from the restored count at the first sample, past what was already warned
+    // about; a break page that was due is due again at once.
+    if (stored->BreakDue) {
+        m_breakLane.LaneSchedule.AimAt(WholeUnbroken());
+    }
+}
+
+void ContinuousUseMonitor::StoreSession(const QDateTime& now, bool force)
+{
+    if (!m_lastActiveAt) {
+        return;
+    }
+    const std::int64_t lastMs = m_lastActiveAt->toMSecsSinceEpoch();
+    const ContinuousUseSession session { .StartMs = lastMs - static_cast<std::int64_t>(m_unbrokenTotalSec * 1000.0),
+        .LastActiveMs = lastMs,
+        .BreakDue = m_breakShowing,
+        .BreakSnoozes = m_breakLane.LaneSchedule.OwnSnoozes };
+    const bool restarted = !m_stored || session.StartMs > m_stored->LastActiveMs;
+    const bool changed
+        = !m_stored || session.BreakDue != m_stored->BreakDue || session.BreakSnoozes != m_stored->BreakSnoozes;
+    const bool due
+        = !m_storedAt || now < *m_storedAt || m_storedAt->msecsTo(now) >= std::int64_t(kSaveIntervalSec) * 1000;
+    if (!force && !restarted && !changed && !due) {
+        return;
+    }
+    if (m_stored == session) {
+        return;
+    }
+    m_database.SetSetting(SettingKeys::ContinuousUseSession, session.ToText());
+    m_stored = session;
+    m_storedAt = now;
+}
+
+void ContinuousUseMonitor::SaveSession()
+{
+    const std::lock_guard lock(m_mutex);
+    StoreSession(m_clock.GetUtcNow(), true);
 }
 
 void ContinuousUseMonitor::LoadConfig()
@@ -79,8 +137,10 @@ void ContinuousUseMonitor::OnSample(const ActivitySample& sample)
         }
         m_awaySince.reset();
         m_wasActive = true;
+        m_lastActiveAt = now;
         if (gap >= kBreakSec) {
             StartOver();
+            StoreSession(now, false);
             return;
         }
         if (previousActive) {
@@ -103,6 +163,7 @@ void ContinuousUseMonitor::OnSample(const ActivitySample& sample)
         for (const DueWarn& item : due) {
             pending.raise(WarnDue, item.Warn);
         }
+        StoreSession(now, false);
     }
     pending.run();
 }
@@ -192,6 +253,7 @@ void ContinuousUseMonitor::AnswerWarn(PromptAnswer answer)
             lane->ResetSchedule();
         }
     }
+    StoreSession(now, false);
 }
 
 void ContinuousUseMonitor::RetryWarnSoon(WarnStyle style, int seconds)

@@ -4,6 +4,7 @@
 #include "common/Event.h"
 #include "common/TimedHold.h"
 #include "continuity/ContinuousUseConfig.h"
+#include "continuity/ContinuousUseSession.h"
 #include "continuity/ContinuousUseWarn.h"
 #include "continuity/SessionAlertLane.h"
 #include "guard/RuleEnums.h"
@@ -28,6 +29,11 @@ class SnoozeCounter;
 // 60 s between samples) and raises WarnDue when a lane's warning falls due: the nudge (a toast) and the
 // break warning (a full-screen page that asks the user to step away).
 //
+// The count outlives a restart: the stretch's start and last activity are stored as they change (the
+// activity at most once every 60 s, as the timeline is, and at SaveSession when the program ends), and a
+// start within 60 s of the stored last activity continues the stretch, bringing the break page back if
+// it was due. A restart is no break.
+//
 // One lock guards every field; every public operation and getter takes it, and WarnDue is raised only
 // after it is released, so a handler may call back into the monitor. OnSample, the answers and the
 // getters run on the UI thread; Reload comes from the settings service.
@@ -36,6 +42,7 @@ public:
     static constexpr int kBreakSec = 60; // idle time or sample gap that counts as a break
     static constexpr int kMaxCountedGapSec = 30; // longer gaps between active samples add nothing
     static constexpr int kEditHoldSec = 120; // nothing fires this long after a changed config
+    static constexpr int kSaveIntervalSec = 60; // the stored last activity lags the live one by at most this
 
     ContinuousUseMonitor(AppDatabase& database, SnoozeCounter& counter, QuietTime& quiet, const IClock& clock);
 
@@ -50,6 +57,9 @@ public:
     void RetryWarnSoon(WarnStyle style, int seconds);
     // Re-reads the idle threshold and the config after the settings changed.
     void Reload();
+    // Stores the stretch as it stands now; the program calls it when it ends, after the last sample.
+    // Never throws a write error (a failed store is logged by the database).
+    void SaveSession();
 
     bool LimitEnabled() const;
     // The break lane's limit when that lane is on, else the nudge lane's (0 when off).
@@ -76,6 +86,11 @@ private:
     void LoadConfig();
     void AccountAway(const ActivitySample& sample, bool longGap);
     void StartOver();
+    // Takes up a stored stretch whose last activity is less than a break ago.
+    void RestoreSession();
+    // Stores the stretch when it restarted, the break page's state changed or the last store is
+    // kSaveIntervalSec old; always when forced.
+    void StoreSession(const QDateTime& now, bool force);
     std::vector<DueWarn> EvaluateOrAim(const QDateTime& now);
     std::optional<ContinuousUseWarn> EvaluateWarn(SessionAlertLane& lane);
     int WholeUnbroken() const;
@@ -100,6 +115,9 @@ private:
     std::optional<QDateTime> m_lastSampleAt;
     std::optional<QDateTime> m_awaySince;
     QDateTime m_breakShownAt;
+    std::optional<QDateTime> m_lastActiveAt; // the last active sample
+    std::optional<QDateTime> m_storedAt; // when the stretch was last stored
+    std::optional<ContinuousUseSession> m_stored; // what was stored then
     // After a changed config nothing fires; kept from when it began, so that a clock set back cannot
     // stretch it.
     std::optional<TimedHold> m_hold;

@@ -3,6 +3,7 @@
 #include "common/IClock.h"
 #include "common/PendingActions.h"
 #include "common/TimeProviderExtensions.h"
+#include "common/WallClock.h"
 #include "exclusions/QuietTime.h"
 #include "monitoring/IdleThreshold.h"
 #include "reporting/Format.h"
@@ -262,7 +263,11 @@ std::optional<QDateTime> GuardEngine::DisabledUntil() const
     return std::nullopt;
 }
 
-bool GuardEngine::PauseUsedToday() const { return m_guardStore.PausedOn(TimeProviderExtensions::Today(m_clock)); }
+bool GuardEngine::PauseUsedToday() const
+{
+    // A pause logged on a later usage day (before the zone moved west) still counts for today.
+    return WallClock::CountHolds(m_guardStore.LastPauseDay(), TimeProviderExtensions::Today(m_clock));
+}
 
 void GuardEngine::QuickDisable(int minutes)
 {
@@ -273,7 +278,7 @@ void GuardEngine::QuickDisable(int minutes)
         // The row is logged on the engine's day, so that day must be today's before the check.
         RefreshUsed();
         RollDayIfNeeded(now);
-        if (!m_guardStore.PausedOn(TimeProviderExtensions::LocalDay(m_clock, now))) {
+        if (!WallClock::CountHolds(m_guardStore.LastPauseDay(), TimeProviderExtensions::LocalDay(m_clock, now))) {
             const int length = std::clamp(minutes, 1, 30);
             m_pause = TimedHold(now, std::chrono::minutes(length));
             OpenRecord row { .GroupId = std::nullopt,

@@ -66,9 +66,10 @@ public:
 
     // The pause end while now is within the pause; otherwise none.
     std::optional<QDateTime> DisabledUntil() const;
-    // Whether a pause was logged on the current usage day.
+    // Whether a pause was logged on the current usage day or a later one (a zone further west moves the
+    // usage day back, which gives no new pause).
     bool PauseUsedToday() const;
-    // Pauses all rules for 1..30 minutes, once a usage day.
+    // Pauses all rules for 1..30 minutes, once a usage day (as PauseUsedToday counts it).
     void QuickDisable(int minutes);
     void CancelQuickDisable();
 

@@ -15,6 +15,13 @@ const QString kReplay = QStringLiteral("--replay");
 const QString kRecord = QStringLiteral("--record");
 const QString kAudit = QStringLiteral("--audit");
 const QString kMinimized = QStringLiteral("--minimized");
+const QString kHelp = QStringLiteral("--help");
+const QString kHelpShort = QStringLiteral("-h");
+// Known to the process entry, which reads them from the arguments itself.
+const QString kGrantDataAccess = QStringLiteral("--grant-data-access"); // folder, account
+const QString kSetDataDir = QStringLiteral("--set-data-dir"); // folder
+const QString kDataMoved = QStringLiteral("--data-moved");
+const QString kDataNotMoved = QStringLiteral("--data-not-moved");
 
 // The white space the invariant number syntax allows around a number.
 bool isNumberSpace(QChar c)
@@ -175,9 +182,35 @@ CommandLineOptions CommandLineOptions::Parse(const QStringList& arguments)
             options.Audit = true;
         } else if (argument == kMinimized) {
             options.Minimized = true;
+        } else if (argument == kHelp || argument == kHelpShort) {
+            options.Help = true;
+        } else if (argument == kReplay || argument == kRecord) {
+            options.NotUnderstood << argument + QStringLiteral(" (without its trace file)");
+        } else if (argument == kGrantDataAccess && i + 2 < arguments.size()) {
+            i += 2;
+        } else if (argument == kSetDataDir && hasNext) {
+            ++i;
+        } else if (argument == kDataMoved || argument == kDataNotMoved) {
+            continue;
+        } else {
+            options.NotUnderstood << argument;
         }
     }
     return options;
+}
+
+QString CommandLineOptions::Usage()
+{
+    return QStringLiteral("Usage: quintavel [option...]\n"
+                          "\n"
+                          "Options:\n"
+                          "  --minimized          start in the tray without showing the main window\n"
+                          "  --simulate[=SPEED]   run a simulated user on a simulated clock, SPEED times as\n"
+                          "                       fast (4 unless given), on a scratch database\n"
+                          "  --replay FILE        replay a recorded probe trace on a scratch database\n"
+                          "  --record FILE        record this run's probe trace into FILE\n"
+                          "  --audit              check the database and write the audit report\n"
+                          "  -h, --help           print these options and exit\n");
 }
 
 } // namespace qv

@@ -1,6 +1,7 @@
 #include "snooze/SnoozeCounter.h"
 
 #include "common/TimeProviderExtensions.h"
+#include "common/WallClock.h"
 #include "storage/AppDatabase.h"
 #include "storage/DayKey.h"
 #include "storage/JsonSetting.h"
@@ -16,12 +17,14 @@ SnoozeCounter::SnoozeCounter(AppDatabase& database, const IClock& clock)
 {
 }
 
-QString SnoozeCounter::TodayKey() const { return DayKey::Of(TimeProviderExtensions::Today(m_clock)); }
-
-SnoozeCounts SnoozeCounter::TodayCounts(const QString& todayKey)
+QDate SnoozeCounter::StoredDay() const
 {
-    const QString storedDay = m_database.GetSetting(SettingKeys::SnoozeBudgetUsedDay);
-    if (storedDay.isNull() || storedDay != todayKey) {
+    return DayKey::TryParse(m_database.GetSetting(SettingKeys::SnoozeBudgetUsedDay));
+}
+
+SnoozeCounts SnoozeCounter::CountsHolding(const QDate& storedDay, const QDate& today)
+{
+    if (!WallClock::CountHolds(storedDay, today)) {
         return {};
     }
     return JsonSetting::Read<SnoozeCounts>(m_database.GetSetting(SettingKeys::SnoozeCounts));
@@ -30,25 +33,25 @@ SnoozeCounts SnoozeCounter::TodayCounts(const QString& todayKey)
 SnoozeOffer SnoozeCounter::Offer(const QString& scheduleId, const SnoozeConfig& config, int minutes)
 {
     const std::lock_guard lock(m_mutex);
-    const int used = TodayCounts(TodayKey()).value(scheduleId);
+    const int used = CountsHolding(StoredDay(), TimeProviderExtensions::Today(m_clock)).value(scheduleId);
     return SnoozeOffer { .Enabled = config.Enabled, .Minutes = minutes, .Remaining = std::max(0, config.Max() - used) };
 }
 
 void SnoozeCounter::Spend(const QString& scheduleId)
 {
     const std::lock_guard lock(m_mutex);
-    const QString today = TodayKey();
-    SnoozeCounts counts = TodayCounts(today);
+    const QDate today = TimeProviderExtensions::Today(m_clock);
+    const QDate storedDay = StoredDay();
+    SnoozeCounts counts = CountsHolding(storedDay, today);
     counts.set(scheduleId, counts.value(scheduleId) + 1);
-    m_database.SetSetting(SettingKeys::SnoozeBudgetUsedDay, today);
+    m_database.SetSetting(SettingKeys::SnoozeBudgetUsedDay, DayKey::Of(WallClock::CountDay(storedDay, today)));
     m_database.SetSetting(SettingKeys::SnoozeCounts, JsonSetting::Write(counts));
 }
 
 bool SnoozeCounter::IsToday()
 {
     const std::lock_guard lock(m_mutex);
-    const QString storedDay = m_database.GetSetting(SettingKeys::SnoozeBudgetUsedDay);
-    return !storedDay.isNull() && storedDay == TodayKey();
+    return WallClock::CountHolds(StoredDay(), TimeProviderExtensions::Today(m_clock));
 }
 
 } // namespace qv

@@ -4,6 +4,7 @@
 #include "snooze/SnoozeCounts.h"
 #include "snooze/SnoozeOffer.h"
 
+#include <QDate>
 #include <QString>
 #include <mutex>
 
@@ -14,9 +15,10 @@ class IClock;
 
 // The day's snoozes per schedule id ("rule.<id>.warn", "daily.block", ...), kept in the settings
 // "snooze_budget_used_day" (the usage day the counts belong to) and "snooze_counts" (the counts as a
-// JSON object). Counts of another day are never read: a stored day that is not today reads as no
-// snoozes, and the next Spend overwrites both settings. One instance is shared by the rule engine (tick
-// thread) and the monitors (UI thread); it never calls back into its callers.
+// JSON object). The counts hold until the usage day moves forward past the stored day: an earlier usage
+// day (a zone further west) still reads them and a Spend then keeps the stored day; once today is past
+// it, they read as no snoozes and the next Spend overwrites both settings. One instance is shared by the rule engine
+// (tick thread) and the monitors (UI thread); it never calls back into its callers.
 class SnoozeCounter {
 public:
     SnoozeCounter(AppDatabase& database, const IClock& clock);
@@ -25,17 +27,19 @@ public:
     // shorter than configured), Remaining = the config's Max minus today's count, not below 0.
     SnoozeOffer Offer(const QString& scheduleId, const SnoozeConfig& config, int minutes);
 
-    // Adds one snooze to the id's count for today and stores today's key and all counts. Does not check
+    // Adds one snooze to the id's count and stores all counts under the day they hold for (today, or the
+    // stored later day). Does not check
     // the budget: callers spend only after the user took an offered snooze. Never throws a write error.
     void Spend(const QString& scheduleId);
 
-    // Whether the stored day is today's usage day (ordinal comparison of the day keys).
+    // Whether the stored counts hold today: the stored day is today's usage day or a later one.
     bool IsToday();
 
 private:
-    QString TodayKey() const;
-    // Today's counts; empty when the stored day is another day or the stored map is unreadable.
-    SnoozeCounts TodayCounts(const QString& todayKey);
+    // The stored day; invalid when missing or unreadable.
+    QDate StoredDay() const;
+    // The stored counts while they hold today; empty when the stored day is past or the map unreadable.
+    SnoozeCounts CountsHolding(const QDate& storedDay, const QDate& today);
 
     AppDatabase& m_database;
     const IClock& m_clock;

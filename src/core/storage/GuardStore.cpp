@@ -192,6 +192,17 @@ bool GuardStore::PausedOn(const QDate& day)
         .has_value();
 }
 
+QDate GuardStore::LastPauseDay()
+{
+    // Walks the day index from its end; pauses are at most one a day, so the first hit is near it.
+    return m_database
+        .QueryOne<QDate>(QStringLiteral("SELECT local_day FROM guard_open WHERE outcome = $o\n"
+                                        "ORDER BY local_day DESC LIMIT 1;"),
+            SqliteParams().Add("$o", openOutcomeName(OpenOutcome::QuickDisable)),
+            [](const SqliteStatement& row) { return DayKey::TryParse(row.Text(0)); })
+        .value_or(QDate());
+}
+
 std::vector<GroupDayStats> GuardStore::GetStats(const QDate& first, const QDate& last)
 {
     std::map<std::pair<QDate, qint64>, GroupDayStats> entries; // ordered by day, then group id

@@ -49,6 +49,8 @@ public:
     void UpdateUsed(qint64 id, int usedSec);
     // Whether a pause was logged on the usage day.
     bool PausedOn(const QDate& day);
+    // The latest usage day a pause was logged on; invalid when none was.
+    QDate LastPauseDay();
     // Per group and day within [first, last], ordered by day, then group id.
     std::vector<GroupDayStats> GetStats(const QDate& first, const QDate& last);
     // The logged rows of the days within [first, last], ordered by time, then id.

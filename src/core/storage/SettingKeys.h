@@ -16,6 +16,7 @@ struct SettingKeys {
     static constexpr QLatin1String PauseLengthMin { "pause_length_min" };
     static constexpr QLatin1String SettingsLocked { "settings_locked" };
     static constexpr QLatin1String ContinuousUseConfig { "continuous_use_config" };
+    static constexpr QLatin1String ContinuousUseSession { "continuous_use_session" };
     static constexpr QLatin1String DailyUsageTarget { "daily_usage_target" };
     static constexpr QLatin1String Alarms { "alarms" };
     static constexpr QLatin1String BlockScreenConfig { "block_screen_config" };

@@ -207,6 +207,28 @@ TEST(WallClock, SinceDayStartCountsFromFive)
     }
 }
 
+TEST(WallClock, ACountHoldsUntilTheUsageDayMovesPastItsStoredDay)
+{
+    const QDate today(2024, 3, 11);
+    struct Case {
+        const char* name;
+        QDate stored;
+        bool holds;
+        QDate storeUnder;
+    };
+    const Case cases[] = {
+        { "stored today", today, true, today },
+        { "stored on a later day (the zone moved west)", today.addDays(1), true, today.addDays(1) },
+        { "stored yesterday", today.addDays(-1), false, today },
+        { "stored long ago", QDate(2023, 1, 1), false, today },
+        { "nothing stored", QDate(), false, today },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WallClock::CountHolds(c.stored, today), c.holds) << c.name;
+        EXPECT_EQ(WallClock::CountDay(c.stored, today), c.storeUnder) << c.name;
+    }
+}
+
 TEST(WallClock, MissingZoneIsAnArgumentErrorNamingZone)
 {
     const QTimeZone missing;

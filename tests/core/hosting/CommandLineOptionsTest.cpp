@@ -51,9 +51,14 @@ TEST(CommandLineOptions, ParsesArgumentLists)
             with([](auto& o) { o.Replay = QStringLiteral("trace.jsonl"); }), RunMode::Replay, true },
         { "record with a trace", parse({ "--record", "/tmp/out.jsonl" }),
             with([](auto& o) { o.Record = QStringLiteral("/tmp/out.jsonl"); }), RunMode::Record, false },
-        { "replay without a trace is ignored", parse({ "--replay" }), {}, RunMode::Normal, false },
-        { "record without a trace is ignored", parse({ "--minimized", "--record" }),
-            with([](auto& o) { o.Minimized = true; }), RunMode::Normal, false },
+        { "replay without a trace is not understood", parse({ "--replay" }),
+            with([](auto& o) { o.NotUnderstood = { QStringLiteral("--replay (without its trace file)") }; }),
+            RunMode::Normal, false },
+        { "record without a trace is not understood", parse({ "--minimized", "--record" }), with([](auto& o) {
+             o.Minimized = true;
+             o.NotUnderstood = { QStringLiteral("--record (without its trace file)") };
+         }),
+            RunMode::Normal, false },
         { "the value after replay is consumed even when it looks like a switch", parse({ "--replay", "--audit" }),
             with([](auto& o) { o.Replay = QStringLiteral("--audit"); }), RunMode::Replay, true },
         { "audit and minimized", parse({ "--audit", "--minimized" }), with([](auto& o) {
@@ -73,11 +78,30 @@ TEST(CommandLineOptions, ParsesArgumentLists)
             RunMode::Simulate, true },
         { "a later trace replaces an earlier one", parse({ "--replay", "a", "--replay", "b" }),
             with([](auto& o) { o.Replay = QStringLiteral("b"); }), RunMode::Replay, true },
-        { "unknown arguments and the maintenance verbs are ignored",
-            parse({ "--verbose", "--grant-data-access", "--set-data-dir", "D:\\Data", "extra" }), {}, RunMode::Normal,
-            false },
+        { "the maintenance verbs with their values and the restart marks are known but no options",
+            parse({ "--grant-data-access", "/data", "1000", "--set-data-dir", "/data", "--data-moved",
+                "--data-not-moved" }),
+            {}, RunMode::Normal, false },
+        { "unknown arguments are not understood, in order",
+            parse({ "--verbose", "--grant-data-access", "--set-data-dir", "D:\\Data", "extra" }), with([](auto& o) {
+                o.NotUnderstood = { QStringLiteral("--verbose"), QStringLiteral("extra") };
+            }),
+            RunMode::Normal, false },
+        { "a maintenance verb without its values is not understood", parse({ "--set-data-dir" }),
+            with([](auto& o) { o.NotUnderstood = { QStringLiteral("--set-data-dir") }; }), RunMode::Normal, false },
         { "comparison is exact and case-sensitive",
-            parse({ "--Simulate", "--AUDIT", "-minimized", "--simulate2", "--replay=x", " --audit" }), {},
+            parse({ "--Simulate", "--AUDIT", "-minimized", "--simulate2", "--replay=x", " --audit", "--HELP", "-H" }),
+            with([](auto& o) {
+                o.NotUnderstood = { QStringLiteral("--Simulate"), QStringLiteral("--AUDIT"),
+                    QStringLiteral("-minimized"), QStringLiteral("--simulate2"), QStringLiteral("--replay=x"),
+                    QStringLiteral(" --audit"), QStringLiteral("--HELP"), QStringLiteral("-H") };
+            }),
+            RunMode::Normal, false },
+        { "help, long form", parse({ "--help" }), with([](auto& o) { o.Help = true; }), RunMode::Normal, false },
+        { "help, short form, beside other options", parse({ "--minimized", "-h" }), with([](auto& o) {
+             o.Minimized = true;
+             o.Help = true;
+         }),
             RunMode::Normal, false },
         { "an empty trace path is still a trace", parse({ "--record", "" }),
             with([](auto& o) { o.Record = QString(); }), RunMode::Record, false },
@@ -87,6 +111,16 @@ TEST(CommandLineOptions, ParsesArgumentLists)
         EXPECT_EQ(c.actual.Mode(), c.mode) << c.name;
         EXPECT_EQ(c.actual.UsesScratchDatabase(), c.scratch) << c.name;
     }
+}
+
+TEST(CommandLineOptions, UsageNamesEveryOption)
+{
+    const QString usage = CommandLineOptions::Usage();
+    for (const char* option :
+        { "--minimized", "--simulate[=SPEED]", "--replay FILE", "--record FILE", "--audit", "-h, --help" }) {
+        EXPECT_TRUE(usage.contains(QLatin1String(option))) << option;
+    }
+    EXPECT_TRUE(usage.endsWith(QLatin1Char('\n')));
 }
 
 struct SpeedCase {

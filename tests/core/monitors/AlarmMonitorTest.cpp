@@ -112,6 +112,67 @@ TEST_F(AlarmMonitorTest, AWarningRingsOnceAndIsRememberedAcrossARestart)
     EXPECT_EQ(Until(kMonday, QTime(23, 0)), Log {});
 }
 
+// A start of the program: the zone it runs in and the UTC time.
+struct ZonedStart {
+    const char* zone;
+    QTime utc;
+};
+
+TEST_F(AlarmMonitorTest, AlarmsRungStayRungWhileTheZoneMovesTheUsageDayBack)
+{
+    // In UTC "y" (05:10) rings on the usage day of Monday. The zone then moves an hour west (the Azores,
+    // UTC-1 in March), where it is 04:2x, still Sunday's usage day, and "x" (04:15) rings for Sunday. Back
+    // in UTC, "y" has rung on Monday and must not ring again.
+    const QList<AlarmConfig> alarms { WarningAt("x", QTime(4, 15)), WarningAt("y", QTime(5, 10)) };
+    const ZonedStart starts[]
+        = { { "UTC", QTime(5, 9) }, { "Atlantic/Azores", QTime(5, 21) }, { "UTC", QTime(5, 22) } };
+    const Log expected[] = { { "warn y" }, { "warn x missed" }, {} };
+    for (std::size_t i = 0; i < std::size(starts); ++i) {
+        SCOPED_TRACE(starts[i].zone);
+        Clock().setZone(QTimeZone(starts[i].zone));
+        Clock().setUtcNow(QDateTime(kMonday, starts[i].utc, QTimeZone::utc()));
+        Make(alarms);
+        SampleNow();
+        const std::size_t before = m_log.size();
+        for (int step = 0; step < (i == 0 ? 24 : 1); ++step) {
+            Tick(30);
+        }
+        EXPECT_EQ(Log(m_log.begin() + std::ptrdiff_t(before), m_log.end()), expected[i]);
+    }
+    EXPECT_EQ(Db().GetSetting(SettingKeys::AlarmsRung), QStringLiteral("2024-03-11|y,x"));
+}
+
+TEST_F(AlarmMonitorTest, ABlockUpAtARestartInAnotherZoneComesBackWhileItsWallClockWindowRunsThere)
+{
+    // Alarm times are wall-clock times of the zone the computer is in. A block up at 10:00 UTC, the
+    // program restarted five minutes later in Tokyo (19:05 there).
+    struct Case {
+        const char* name;
+        AlarmConfig alarm;
+        Log inTokyo;
+    };
+    const Case cases[] = {
+        { "09:00 to 23:00 holds 19:05 in Tokyo too", BlockAt("long", QTime(9, 0), QTime(23, 0)), { "block long" } },
+        { "09:00 to 11:00 is over at 19:05 in Tokyo", BlockAt("short", QTime(9, 0), QTime(11, 0)), {} },
+    };
+    QDate day = kMonday;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        day = day.addDays(1);
+        Clock().setZone(QTimeZone("UTC"));
+        Clock().setUtcNow(QDateTime(day, QTime(10, 0), QTimeZone::utc()));
+        Make({ c.alarm });
+        SampleNow();
+        EXPECT_EQ(Step(30), Log { "block " + c.alarm.Id.toStdString() });
+
+        Clock().setZone(QTimeZone("Asia/Tokyo"));
+        Clock().setUtcNow(QDateTime(day, QTime(10, 5), QTimeZone::utc()));
+        Make({ c.alarm });
+        SampleNow();
+        EXPECT_EQ(Step(30), c.inTokyo);
+    }
+}
+
 TEST_F(AlarmMonitorTest, AWarningWhileNobodyIsThereIsMissedOrDropped)
 {
     struct Case {

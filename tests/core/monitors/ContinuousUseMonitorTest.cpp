@@ -110,6 +110,82 @@ TEST_F(ContinuousUseMonitorTest, CountsUnbrokenUseAndStartsOverAfterABreak)
     EXPECT_EQ(monitor.UnbrokenSec(), 34);
 }
 
+TEST_F(ContinuousUseMonitorTest, ARestartIsNoBreakAndBringsADueBreakPageBack)
+{
+    struct Case {
+        const char* name;
+        std::optional<PromptAnswer> answer; // given to the break page before the restart
+        bool saved; // the program ended as a quit does (false: it was killed)
+        int downSec; // from the last sample to the first of the new run
+        Log atRestart;
+        int countAfter;
+    };
+    const Case cases[] = {
+        { "break page up, back 10 s later", std::nullopt, true, 10, { "break@370" }, 370 },
+        { "break page snoozed, back 10 s later", PromptAnswer::Snoozed, true, 10, {}, 370 },
+        { "killed with the page up, back 10 s later", std::nullopt, false, 10, { "break@370" }, 370 },
+        { "back 25 s later, the gap counted as use", std::nullopt, true, 25, { "break@385" }, 385 },
+        { "back after a 60 s break", std::nullopt, true, 60, {}, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_log.clear();
+        Db().SetSetting(SettingKeys::ContinuousUseSession, QStringLiteral(""));
+        ContinuousUseMonitor& before = Make(LanesOf(0, 6));
+        EXPECT_EQ(Run(360), Log { "break@360" });
+        if (c.answer) {
+            before.AnswerWarn(*c.answer);
+        }
+        if (c.saved) {
+            before.SaveSession();
+        }
+        Clock().advance(std::chrono::seconds(c.downSec));
+        const std::size_t shown = m_log.size();
+        ContinuousUseMonitor& after = Make(LanesOf(0, 6));
+        EXPECT_EQ(Log(m_log.begin() + std::ptrdiff_t(shown), m_log.end()), c.atRestart);
+        EXPECT_EQ(after.UnbrokenSec(), c.countAfter);
+        Clock().advance(std::chrono::hours(1));
+    }
+}
+
+TEST_F(ContinuousUseMonitorTest, TheStretchIsStoredWhenItStartsAndThenOnceAMinuteAtMost)
+{
+    Make(LanesOf(0, 0));
+    QStringList stored { Db().GetSetting(SettingKeys::ContinuousUseSession) };
+    for (int t = 0; t < 180; t += 4) {
+        Tick(4);
+        if (const QString text = Db().GetSetting(SettingKeys::ContinuousUseSession); text != stored.last()) {
+            stored << text;
+        }
+    }
+    // The first sample, then at 60, 120 and 180 s of use.
+    ASSERT_EQ(stored.size(), 4) << stored.join(u'|').toStdString();
+    const auto first = ContinuousUseSession::Parse(stored.first());
+    const auto last = ContinuousUseSession::Parse(stored.last());
+    ASSERT_TRUE(first && last);
+    EXPECT_EQ(last->StartMs, first->StartMs);
+    EXPECT_EQ(last->LastActiveMs - last->StartMs, 180'000);
+    EXPECT_FALSE(last->BreakDue);
+
+    // A break of 60 s: the next active sample stores a new stretch at once.
+    Tick(60);
+    const auto fresh = ContinuousUseSession::Parse(Db().GetSetting(SettingKeys::ContinuousUseSession));
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->StartMs, fresh->LastActiveMs);
+    EXPECT_EQ(fresh->LastActiveMs, Now().toMSecsSinceEpoch());
+}
+
+TEST(ContinuousUseSession, ReadsOnlyItsOwnForm)
+{
+    const ContinuousUseSession session { .StartMs = 1000, .LastActiveMs = 5000, .BreakDue = true, .BreakSnoozes = 2 };
+    EXPECT_EQ(session.ToText(), QStringLiteral("1000 5000 1 2"));
+    EXPECT_EQ(ContinuousUseSession::Parse(session.ToText()), session);
+    for (const char* text : { "", "1000 5000 1", "1000 5000 2 0", "5000 1000 0 0", "1000 5000 0 -1", "a 5000 0 0",
+             "1000  5000 0 0", "1000 5000 0 0 0" }) {
+        EXPECT_FALSE(ContinuousUseSession::Parse(QString::fromLatin1(text))) << text;
+    }
+}
+
 TEST_F(ContinuousUseMonitorTest, NudgeRepeatsEveryThresholdButNotSoonerThanTheIdleThreshold)
 {
     struct Case {
