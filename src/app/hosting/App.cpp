@@ -104,7 +104,7 @@ QString App::TrayPauseHeader(bool paused, bool canPause, int minutes)
 
 void App::Start()
 {
-    // 2. The services.
+    // Every service, built once in the composition root's order.
     try {
         m_services = CompositionRoot::Build(m_options,
             CompositionRoot::Host { .RequestShutdown =
@@ -131,7 +131,7 @@ void App::Start()
     }
     ServiceContainer& c = *m_services;
 
-    // 3. Failed saves: logged at most once every ten minutes. Raised on any thread.
+    // Failed saves: logged at most once every ten minutes. Raised on any thread.
     c.Database->SaveFailed.subscribe([last = m_lastSaveFailureLogMs](const SqliteError& error) {
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         qint64 seen = last->load();
@@ -140,15 +140,15 @@ void App::Start()
         }
     });
 
-    // 4. A damaged data file set aside during this start; a data move's outcome.
+    // Tell the user of a damaged data file set aside during this start, and of a data move's outcome.
     ReportDamagedFile();
     ReportDataMove();
 
-    // 5, 6. Autostart at the first run.
+    // The first run turns autostart on, once.
     const bool firstRun = c.Database->GetSetting(SettingKeys::AutostartDefaulted).isNull();
     EnableAutostartOnFirstRun();
 
-    // 7, 8. The loop, after the services that handle its samples.
+    // The monitoring loop starts after the services that handle its samples.
     c.Host().Start();
     // The start read the whole file (the quick check) and the first sample brings the summaries of
     // finished days up to date; what they cached goes back once that sample is handled.
@@ -162,21 +162,21 @@ void App::Start()
         ReleaseIdleMemory();
     });
 
-    // 9. Injected failures for the error handling.
+    // Injected failures, so that the error handling runs (QNTV_SMOKE).
     if (qEnvironmentVariableIsSet("QNTV_SMOKE")) {
         InjectSmokeFailures();
     }
 
-    // 10, 11. The smooth wheel comes with the user interface module.
+    // The tray icon and its menu; the smooth wheel comes with the user interface module.
     SetupTray();
 
-    // 13.
+    // The start line of the log, with the run mode.
     Log::Info(StartupLog(m_options));
 
-    // 14-16. A sign-in launch comes with --minimized.
+    // A sign-in launch comes with --minimized and stays in the tray.
     if (!m_options.Minimized) {
         ShowMainWindow();
-        // 17.
+        // The guided tour plays once, at the first run.
         if (firstRun) {
             PlayGuideShortly();
         }

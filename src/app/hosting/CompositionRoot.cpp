@@ -217,7 +217,7 @@ std::unique_ptr<ServiceContainer> CompositionRoot::Build(const CommandLineOption
     const bool scratch = options.UsesScratchDatabase();
     const bool smoke = qEnvironmentVariableIsSet("QNTV_SMOKE");
 
-    // 1. Clock, probe and the loop's switches by run mode.
+    // Clock, probe and the loop's switches by run mode.
     bool installHook = false;
     std::function<bool()> beforeTick;
     TraceReplay* replay = nullptr;
@@ -258,7 +258,7 @@ std::unique_ptr<ServiceContainer> CompositionRoot::Build(const CommandLineOption
     }
     }
 
-    // 2. The database.
+    // The database, opened and brought to the current schema.
     c->Database = std::make_unique<AppDatabase>(scratch ? AppFolders::ScratchDbPath() : QString());
     c->Database->Initialize();
     AppDatabase& db = *c->Database;
@@ -267,11 +267,11 @@ std::unique_ptr<ServiceContainer> CompositionRoot::Build(const CommandLineOption
     c->Guards = std::make_unique<GuardStore>(db);
     c->Alerts = std::make_unique<AlertStore>(db);
 
-    // 3, 4. The loop's options.
+    // The loop's options, read from the settings.
     c->Monitoring.PollSec = MonitorOptions::PollSecFor(SettingsTable(db), scratch);
     c->Monitoring.InstallForegroundHook = installHook;
 
-    // 5. The services, in order.
+    // The services, in the order the container destroys in reverse.
     c->Services = std::make_unique<ServiceContainer::Built>();
     ServiceContainer::Built& s = *c->Services;
     const IClock& clock = *c->Clock;
