@@ -101,7 +101,7 @@ protected:
         PageTemplates::Of(engine)->Register(
             QStringLiteral("qv::test::UiPage"), QUrl(QStringLiteral("qrc:/uitest/MainWindowFixturePage.qml")));
         const std::array<Page, NavigationPages::kPageCount> order = { Page::Home, Page::Recipes, Page::ComputerUsage,
-            Page::Rules, Page::History, Page::TimeLimits, Page::Exclusions, Page::Reminders, Page::Alarms,
+            Page::Rules, Page::History, Page::ContinuousUse, Page::Exclusions, Page::Reminders, Page::Alarms,
             Page::ManualBlock, Page::BlockScreen, Page::Settings };
         for (std::size_t i = 0; i < order.size(); ++i) {
             allPages.Add(order[i], &pages[i]);

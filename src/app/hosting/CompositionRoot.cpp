@@ -98,11 +98,11 @@ void BuildLimitPages(ServiceContainer& c, ServiceContainer::Built& s)
 {
     s.AlarmsPage = std::make_unique<AlarmsPageViewModel>(*s.Settings, *s.Messages, *s.Lock, *c.Clock);
     s.Pages.Add(NavigationPages::Page::Alarms, s.AlarmsPage.get());
-    s.TimeLimitsPage = std::make_unique<ContinuousUsePageViewModel>(
+    s.ContinuousUsePage = std::make_unique<ContinuousUsePageViewModel>(
         *s.Settings, *s.ScreenTimeToday, *s.CurrentSession, *s.Messages, *s.Lock, *s.Upcoming);
-    ContinuousUsePageViewModel& timeLimits = *s.TimeLimitsPage;
-    s.Pages.Add(NavigationPages::Page::TimeLimits, &timeLimits,
-        [&timeLimits](const QString& section) { timeLimits.selectSectionCommand()->execute(section); });
+    ContinuousUsePageViewModel& continuousUse = *s.ContinuousUsePage;
+    s.Pages.Add(NavigationPages::Page::ContinuousUse, &continuousUse,
+        [&continuousUse](const QString& section) { continuousUse.selectSectionCommand()->execute(section); });
     s.ExclusionsPage = std::make_unique<ExclusionsPageViewModel>(
         *s.Settings, *s.Lock, *s.MemberUsage, *s.Breakdown, *c.Clock, *s.Messages);
     s.Pages.Add(NavigationPages::Page::Exclusions, s.ExclusionsPage.get());

@@ -61,7 +61,7 @@ QString Program::LogPath(const CommandLineOptions& options)
     return QDir(QFileInfo(db).absolutePath()).filePath(QString::fromLatin1(Log::kFileName));
 }
 
-void Program::OpenDataFolderToUser(const QString& folder, const QString& sid)
+void Program::OpenDataFolderToUser(const QString& folder, const QString& userId)
 {
     if (!DataRelocationService::SameDir(folder, PortableFolder())) {
         Log::Info(
@@ -69,7 +69,7 @@ void Program::OpenDataFolderToUser(const QString& folder, const QString& sid)
         return;
     }
     try {
-        FolderAccess::GrantModify(PortableFolder(), sid);
+        FolderAccess::GrantModify(PortableFolder(), userId);
     } catch (...) {
         Log::Error(QStringLiteral("opening the data folder to the user failed"), std::current_exception());
     }

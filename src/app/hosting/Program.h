@@ -32,7 +32,7 @@ public:
 
     // "--grant-data-access" (folder, account): gives the account the right to modify the portable
     // data folder "Data" beside the executable, and nothing else.
-    static void OpenDataFolderToUser(const QString& folder, const QString& sid);
+    static void OpenDataFolderToUser(const QString& folder, const QString& userId);
     // "--set-data-dir" (folder): waits up to waitMs for the running ordinary copy to close, moves the
     // data files and starts the program again, telling it whether the data moved. Answers whether it
     // moved.

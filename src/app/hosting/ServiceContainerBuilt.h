@@ -139,7 +139,7 @@ struct ServiceContainer::Built {
 
     // The pages of the alarms and the time limits, kept for the run.
     std::unique_ptr<AlarmsPageViewModel> AlarmsPage;
-    std::unique_ptr<ContinuousUsePageViewModel> TimeLimitsPage;
+    std::unique_ptr<ContinuousUsePageViewModel> ContinuousUsePage;
     std::unique_ptr<ExclusionsPageViewModel> ExclusionsPage;
 
     // The quick-setup page, kept for the run so its cards keep their edited numbers.

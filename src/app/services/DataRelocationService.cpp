@@ -1,7 +1,7 @@
 #include "DataRelocationService.h"
 
 #include "common/Log.h"
-#include "hosting/LastResort.h"
+#include "services/LastResort.h"
 #include "linux/FolderAccess.h"
 #include "storage/AppDatabase.h"
 #include "storage/AppFolders.h"
@@ -128,7 +128,7 @@ void DataRelocationService::OpenToUserElevated(
     }
     m_elevating = true;
     const QStringList args { m_effects.ExecutablePath, QStringLiteral("--grant-data-access"), folder,
-        FolderAccess::CurrentUserSid() };
+        FolderAccess::CurrentUserId() };
     const std::weak_ptr<int> alive = m_alive;
     m_effects.Start(
         QStringLiteral("pkexec"), args, [this, alive, folder, report, writable = std::move(writable)](ProcessEnd end) {

@@ -157,11 +157,11 @@ void MainWindowViewModel::Navigate(const QString& key)
     } else if (key == QLatin1String("history")) {
         page = m_pages.Find(Page::History);
     } else if (key == QLatin1String("continuous")) {
-        page = m_pages.Find(Page::TimeLimits);
+        page = m_pages.Find(Page::ContinuousUse);
     } else if (key == QLatin1String("dailylimit") || key == QLatin1String("sessionlimit")) {
         RunSelect(
-            Page::TimeLimits, key == QLatin1String("dailylimit") ? QStringLiteral("daily") : QStringLiteral("session"));
-        page = m_pages.Find(Page::TimeLimits);
+            Page::ContinuousUse, key == QLatin1String("dailylimit") ? QStringLiteral("daily") : QStringLiteral("session"));
+        page = m_pages.Find(Page::ContinuousUse);
         finalKey = QStringLiteral("continuous");
     } else if (key == QLatin1String("exclusions")) {
         page = m_pages.Find(Page::Exclusions);

@@ -22,7 +22,7 @@ constexpr Row kRows[] = {
     { "BLOCKING", nullptr, Page::Home },
     { "Quick setup", "recipes", Page::Recipes },
     { "Apps and websites", "rules", Page::Rules },
-    { "Time limits", "continuous", Page::TimeLimits },
+    { "Time limits", "continuous", Page::ContinuousUse },
     { "Alarms", "alarms", Page::Alarms },
     { "Manual block", "manualblock", Page::ManualBlock },
     { "BLOCK SCREEN TOOLS", nullptr, Page::Home },

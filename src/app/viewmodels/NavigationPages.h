@@ -15,8 +15,8 @@ class ViewModelBase;
 // every view model made with the registry.
 //
 //     pages.Add(NavigationPages::Page::Home, &homePage);
-//     pages.Add(NavigationPages::Page::TimeLimits, &timeLimits,
-//               [&](const QString& section) { timeLimits.selectSectionCommand()->execute(section); });
+//     pages.Add(NavigationPages::Page::ContinuousUse, &continuousUse,
+//               [&](const QString& section) { continuousUse.selectSectionCommand()->execute(section); });
 //     pages.AddRules(&rulesPage, rulesPage);
 class NavigationPages {
 public:
@@ -27,7 +27,7 @@ public:
         ComputerUsage,
         Rules,
         History,
-        TimeLimits,
+        ContinuousUse,
         Exclusions,
         Reminders, // the block-screen tools: to-dos, goals, quotes, images
         Alarms,

@@ -64,23 +64,23 @@ void HandOver(const QString& folder, uid_t uid, gid_t gid)
 
 } // namespace
 
-QString FolderAccess::CurrentUserSid()
+QString FolderAccess::CurrentUserId()
 {
     return QString::number(geteuid());
 }
 
-void FolderAccess::GrantModify(const QString& folder, const QString& sid)
+void FolderAccess::GrantModify(const QString& folder, const QString& userId)
 {
     bool parsed = false;
-    const uint uid = sid.toUInt(&parsed, 10);
-    if (!parsed || sid.trimmed() != sid || sid.startsWith(u'+')) {
-        throw std::invalid_argument("sid: " + sid.toStdString() + " is not a user id.");
+    const uint uid = userId.toUInt(&parsed, 10);
+    if (!parsed || userId.trimmed() != userId || userId.startsWith(u'+')) {
+        throw std::invalid_argument(userId.toStdString() + " is not a user id.");
     }
     passwd entry {};
     passwd* found = nullptr;
     char buffer[4096];
     if (getpwuid_r(static_cast<uid_t>(uid), &entry, buffer, sizeof buffer, &found) != 0 || found == nullptr) {
-        throw std::invalid_argument(sid.toStdString() + " is not a user account.");
+        throw std::invalid_argument(userId.toStdString() + " is not a user account.");
     }
 
     const QString absolute = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());

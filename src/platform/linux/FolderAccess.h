@@ -10,8 +10,8 @@ class FolderAccess {
 public:
     FolderAccess() = delete;
 
-    // The effective user's id as text.
-    static QString CurrentUserSid();
+    // The effective user's id as text ("1000").
+    static QString CurrentUserId();
 
     // Creates the folder (with missing parents; the folder itself user-only) and makes the account its
     // owner with read, write and search rights, and gives read and write rights on what the account
@@ -21,7 +21,7 @@ public:
     // text that is no user id, and "<id> is not a user account." for an id no account has (nothing is
     // created then); std::system_error for a refused folder and for failures of the file system, after
     // removing the folder again when it was made here.
-    static void GrantModify(const QString& folder, const QString& sid);
+    static void GrantModify(const QString& folder, const QString& userId);
 };
 
 } // namespace qv

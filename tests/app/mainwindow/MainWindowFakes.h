@@ -135,10 +135,10 @@ public:
 
 // All twelve pages, the services and a view model over them.
 struct MainWindowWorld {
-    FakePage home, recipes, usage, history, timeLimits, exclusions, reminders, alarms, blockScreen, settings;
+    FakePage home, recipes, usage, history, continuousUse, exclusions, reminders, alarms, blockScreen, settings;
     FakePlainPage manualBlock;
     FakeRulesPage rules { { 7, 8 } };
-    QStringList selects; // "TimeLimits:daily", "Reminders:goals" ...
+    QStringList selects; // "ContinuousUse:daily", "Reminders:goals" ...
     QStringList storedPages;
     std::optional<QDateTime> pausedUntil;
     int pauseEnds = 0;
@@ -156,7 +156,7 @@ struct MainWindowWorld {
         pages.AddRules(&rules, rules);
         pages.Add(Page::History, &history);
         pages.Add(
-            Page::TimeLimits, &timeLimits, [this](const QString& a) { selects << QStringLiteral("TimeLimits:") + a; });
+            Page::ContinuousUse, &continuousUse, [this](const QString& a) { selects << QStringLiteral("ContinuousUse:") + a; });
         pages.Add(Page::Exclusions, &exclusions);
         pages.Add(
             Page::Reminders, &reminders, [this](const QString& a) { selects << QStringLiteral("Reminders:") + a; });

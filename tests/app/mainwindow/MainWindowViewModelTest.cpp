@@ -50,9 +50,9 @@ TEST_F(MainWindowViewModelTest, EveryKeyShowsItsPageUnderItsFinalKey)
     const Case cases[] = {
         { "recipes", &world.recipes, "recipes", nullptr }, { "usage", &world.usage, "usage", nullptr },
         { "rules", &world.rules, "rules", nullptr }, { "history", &world.history, "history", nullptr },
-        { "continuous", &world.timeLimits, "continuous", nullptr },
-        { "dailylimit", &world.timeLimits, "continuous", "TimeLimits:daily" },
-        { "sessionlimit", &world.timeLimits, "continuous", "TimeLimits:session" },
+        { "continuous", &world.continuousUse, "continuous", nullptr },
+        { "dailylimit", &world.continuousUse, "continuous", "ContinuousUse:daily" },
+        { "sessionlimit", &world.continuousUse, "continuous", "ContinuousUse:session" },
         { "exclusions", &world.exclusions, "exclusions", nullptr },
         { "todos", &world.reminders, "todos", "Reminders:todos" },
         { "goals", &world.reminders, "goals", "Reminders:goals" },
@@ -276,8 +276,8 @@ TEST_F(MainWindowViewModelTest, MessagesNavigateOpenRulesAndReadThePause)
     const std::size_t depth = model->BackHistory().size();
 
     world.messenger.Send(NavigateMessage { QStringLiteral("sessionlimit") });
-    EXPECT_EQ(model->current(), &world.timeLimits);
-    EXPECT_EQ(world.selects, QStringList { QStringLiteral("TimeLimits:session") });
+    EXPECT_EQ(model->current(), &world.continuousUse);
+    EXPECT_EQ(world.selects, QStringList { QStringLiteral("ContinuousUse:session") });
     EXPECT_EQ(model->BackHistory().back(), (Entry { QStringLiteral("rules"), 7, 0 }));
     EXPECT_EQ(model->BackHistory().size(), depth + 1);
 

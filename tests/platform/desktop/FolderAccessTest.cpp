@@ -25,7 +25,7 @@ TEST(FolderAccessTest, GrantsTheOwnerWriteRightsOnTheFolderAndItsContent)
     ASSERT_EQ(chmod(QFile::encodeName(file).constData(), 0400), 0);
     ASSERT_EQ(chmod(QFile::encodeName(inner).constData(), 0500), 0);
 
-    FolderAccess::GrantModify(folder, FolderAccess::CurrentUserSid());
+    FolderAccess::GrantModify(folder, FolderAccess::CurrentUserId());
 
     struct stat status { };
     ASSERT_EQ(stat(QFile::encodeName(inner).constData(), &status), 0);
@@ -35,7 +35,7 @@ TEST(FolderAccessTest, GrantsTheOwnerWriteRightsOnTheFolderAndItsContent)
 
     // A missing folder is created.
     const QString fresh = dir.filePath(QStringLiteral("new/folder"));
-    FolderAccess::GrantModify(fresh, FolderAccess::CurrentUserSid());
+    FolderAccess::GrantModify(fresh, FolderAccess::CurrentUserId());
     EXPECT_TRUE(QFileInfo(fresh).isDir());
 }
 
