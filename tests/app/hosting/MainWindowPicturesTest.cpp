@@ -6,6 +6,7 @@
 #include "hosting/App.h"
 #include "hosting/ServiceContainer.h"
 #include "theme/Theme.h"
+#include "ui/OffscreenMonitor.h"
 #include "viewmodels/MainWindowViewModel.h"
 #include "viewmodels/NavigationItems.h"
 
@@ -150,8 +151,8 @@ TEST_F(MainWindowPicturesTest, EveryPageInBothThemes)
             ASSERT_FALSE(picture.isNull()) << key.toStdString();
             EXPECT_GT(Colours(picture), 4) << "the " << key.toStdString() << " page shows something";
             corner[t] = picture.pixel(picture.width() - 2, picture.height() - 2);
-            const QString path = folder.filePath(
-                QStringLiteral("mainwindow-%1-%2.png").arg(QLatin1String(themes[t].name), key));
+            const QString path
+                = folder.filePath(QStringLiteral("mainwindow-%1-%2.png").arg(QLatin1String(themes[t].name), key));
             EXPECT_TRUE(picture.save(path)) << path.toStdString();
         }
     }
