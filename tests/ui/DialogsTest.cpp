@@ -1,4 +1,3 @@
-#include "windows/DialogWindows.h"
 #include "storage/AppDatabase.h"
 #include "storage/SettingKeys.h"
 #include "windows/QmlModule.h"
@@ -7,12 +6,14 @@
 #include "viewmodels/ConfessionDialogViewModel.h"
 #include "viewmodels/ICommand.h"
 #include "viewmodels/SupportPromptViewModel.h"
+#include "windows/DialogWindows.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QResizeEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -38,6 +39,37 @@ void CollectWarning(QtMsgType type, const QMessageLogContext&, const QString& me
         Warnings().append(message);
     }
 }
+
+// Notes each size a window is given that lies outside its size limits of that moment, as a window
+// manager would refuse it.
+class ResizeWatch final : public QObject {
+public:
+    explicit ResizeWatch(QWindow& window)
+        : m_window(window)
+    {
+        window.installEventFilter(this);
+    }
+    ~ResizeWatch() override { m_window.removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::Resize) {
+            const int height = static_cast<QResizeEvent*>(event)->size().height();
+            if (height < m_window.minimumHeight() || height > m_window.maximumHeight()) {
+                Outside << QStringLiteral("%1 outside %2..%3")
+                               .arg(height)
+                               .arg(m_window.minimumHeight())
+                               .arg(m_window.maximumHeight());
+            }
+        }
+        return false;
+    }
+
+    QStringList Outside;
+
+private:
+    QWindow& m_window;
+};
 
 // The dialogs as the program builds them, offscreen, on the run's QML engine.
 class DialogsTest : public ::testing::Test {
@@ -127,7 +159,8 @@ TEST_F(DialogsTest, TheConfessionWaitsThenAsksForTheTypedSentence)
 
     m_elapsedMs = 60'000;
     auto* box = Part(window, "Box");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasActiveFocus(); }, 2000)) << "the box takes the focus after the wait";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasActiveFocus(); }, 2000))
+        << "the box takes the focus after the wait";
     EXPECT_FALSE(Part(window, "Waiting")->isVisible());
     EXPECT_TRUE(Part(window, "Prompt")->isVisible());
     for (const char ch : std::string("i am choosing to spend my time differently today")) {
@@ -198,7 +231,8 @@ TEST_F(DialogsTest, TheDialogServiceHandsTheAnswerOnAfterTheClickAndClosesTheDia
     AppDatabase database(folder.filePath(QStringLiteral("data.db")));
     database.Initialize();
     DialogWindows dialogs(database,
-        DialogWindows::Host { .Engine = [this]() -> QQmlEngine& { return m_engine; }, .Owner = [] { return nullptr; } });
+        DialogWindows::Host {
+            .Engine = [this]() -> QQmlEngine& { return m_engine; }, .Owner = [] { return nullptr; } });
     EXPECT_EQ(dialogs.LoosenDelaySec(), 60);
     database.SetSetting(SettingKeys::LoosenDelaySec, QStringLiteral("0"));
     EXPECT_EQ(dialogs.LoosenDelaySec(), 0);
@@ -221,6 +255,67 @@ TEST_F(DialogsTest, TheDialogServiceHandsTheAnswerOnAfterTheClickAndClosesTheDia
     EXPECT_EQ(answer, true);
 }
 
+// The window manager holds a window within the size limits it last heard of: a dialog's window takes
+// each new height only with its limits already admitting it, ends as tall as its content and is
+// painted to its bottom edge, also when its content grows while it is shown.
+TEST_F(DialogsTest, ADialogsWindowTakesItsContentsHeightWithinItsLimits)
+{
+    m_elapsedMs = 0;
+    auto* confession = new ConfessionDialogViewModel(QStringLiteral("Quit Quintavel?"),
+        QStringLiteral("Your rules and limits stop working until you open it again."),
+        QStringLiteral("I am choosing to spend my time differently today."), 60, [this] { return m_elapsedMs; });
+    const struct {
+        const char* view;
+        QObject* viewModel;
+    } dialogs[] = {
+        { "BlockConfirmDialog", new BlockConfirmDialogViewModel(30) },
+        { "BlockConfirmDialog",
+            new BlockConfirmDialogViewModel(QStringLiteral("Lock your settings?"),
+                QStringLiteral("From now on, settings can only get stricter. Undo a change within 2 minutes, or "
+                               "unlock later by typing a sentence."),
+                QStringLiteral("Lock settings")) },
+        { "ConfessionDialog", confession },
+        { "SupportPromptWindow", new SupportPromptViewModel },
+    };
+    for (const auto& d : dialogs) {
+        std::unique_ptr<QQuickWindow> window = DialogWindows::Create(m_engine, d.view, d.viewModel);
+        d.viewModel->setParent(window.get());
+        // A resize is the platform's answer to a size asked for: the limits must already admit it.
+        ResizeWatch refused(*window);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        if (d.viewModel == confession) {
+            m_elapsedMs = 60'000; // the wait ends: the sentence and its box come in
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Part(window.get(), "Prompt")->isVisible(); }, 2000));
+        }
+        auto* content = window->contentItem()->childItems().constLast();
+        ASSERT_NE(content, nullptr);
+        QImage picture;
+        // Laid out, fitted and drawn at the fitted size.
+        const bool settled = QTest::qWaitFor(
+            [&] {
+                picture = window->grabWindow();
+                return picture.height() == window->height()
+                    && window->height() == qRound(content->implicitHeight()) + 56;
+            },
+            2000);
+        EXPECT_TRUE(settled) << d.view;
+        EXPECT_TRUE(refused.Outside.isEmpty())
+            << d.view << ": " << refused.Outside.join(QStringLiteral(", ")).toStdString();
+        EXPECT_EQ(window->height(), qRound(content->implicitHeight()) + 56) << d.view;
+        EXPECT_EQ(window->minimumHeight(), window->height()) << d.view;
+        EXPECT_EQ(window->maximumHeight(), window->height()) << d.view;
+        ASSERT_EQ(picture.height(), window->height()) << d.view;
+        const QRgb background = window->color().rgb();
+        for (int y = picture.height() - 20; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); x += 5) {
+                ASSERT_EQ(picture.pixel(x, y), background) << d.view << " at " << x << "," << y;
+            }
+        }
+        m_windows.push_back(std::move(window));
+    }
+}
+
 TEST_F(DialogsTest, PicturesOfTheDialogsInBothThemes)
 {
     struct Variant {
@@ -235,13 +330,16 @@ TEST_F(DialogsTest, PicturesOfTheDialogsInBothThemes)
             QStringLiteral("I am choosing to spend my time differently today."), 60, [this] { return m_elapsedMs; });
         m_elapsedMs = 18'000;
         waiting->tick();
-        Picture(Show("ConfessionDialog", waiting), QStringLiteral("confession-waiting-%1.png").arg(QLatin1String(v.name)));
+        Picture(
+            Show("ConfessionDialog", waiting), QStringLiteral("confession-waiting-%1.png").arg(QLatin1String(v.name)));
 
         auto* typing = new ConfessionDialogViewModel(QStringLiteral("Unlock settings?"),
-            QStringLiteral("Type the sentence shown to make changes. Settings stay unlocked until you lock them again."),
+            QStringLiteral(
+                "Type the sentence shown to make changes. Settings stay unlocked until you lock them again."),
             QStringLiteral("I am choosing to spend my time differently today."), 0);
         typing->setTyped(QStringLiteral("I am choosing to spend"));
-        Picture(Show("ConfessionDialog", typing), QStringLiteral("confession-typing-%1.png").arg(QLatin1String(v.name)));
+        Picture(
+            Show("ConfessionDialog", typing), QStringLiteral("confession-typing-%1.png").arg(QLatin1String(v.name)));
 
         Picture(Show("BlockConfirmDialog", new BlockConfirmDialogViewModel(30)),
             QStringLiteral("block-confirm-%1.png").arg(QLatin1String(v.name)));

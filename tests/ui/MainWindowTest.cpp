@@ -1,13 +1,14 @@
-#include "windows/MainWindowView.h"
 #include "services/Messenger.h"
 #include "windows/QmlModule.h"
 #include "theme/Theme.h"
 #include "services/ILiveClock.h"
+#include "ui/OffscreenMonitor.h"
 #include "viewmodels/ILivePage.h"
 #include "viewmodels/MainWindowViewModel.h"
 #include "viewmodels/NavigationItems.h"
 #include "viewmodels/NavigationPages.h"
 #include "viewmodels/PageTemplates.h"
+#include "windows/MainWindowView.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTest>
 #include <array>
 #include <gtest/gtest.h>
@@ -356,6 +358,50 @@ TEST_F(MainWindowTest, EndPauseShowsWhileTheRulesArePaused)
                 tip = child->property("text").toString();
         }
         EXPECT_EQ(tip, QString::fromUtf8(c.tip)) << c.button;
+    }
+}
+
+// A size stored on a larger monitor: the window opens shrunk to the monitor's free area and inside it.
+TEST_F(MainWindowTest, AStoredSizeLargerThanTheMonitorIsShrunkIntoIt)
+{
+    model = std::make_unique<MainWindowViewModel>(
+        allPages, MainWindowViewModel::Services { {}, [this] { return pausedUntil; }, {} }, clock, messenger);
+    window = MainWindowView::Create(engine, *model);
+    window->resize(1600, 1040);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const QRect area = window->screen()->availableGeometry();
+    ASSERT_LT(area.width(), 1600);
+    EXPECT_TRUE(area.contains(window->frameGeometry())) << "inside " << area.width() << "x" << area.height();
+    EXPECT_EQ(window->frameGeometry().width(), area.width()) << "as wide as there is room for";
+    EXPECT_EQ(window->frameGeometry().height(), area.height());
+    const QImage picture = window->grabWindow();
+    EXPECT_EQ(picture.size(), window->size()) << "the content is laid out at the window's size";
+}
+
+// Where a window goes in a monitor's area, its frame included.
+TEST(MainWindowFitTest, ShrinksToTheRoomTheMonitorLeavesAndMovesInsideOnlyWhenItReachesOut)
+{
+    const QRect left(0, 0, 1280, 770); // 1280x800 less a 30-pixel panel
+    const QRect middle(1280, 0, 1920, 1080);
+    const QMargins frame(1, 22, 1, 1);
+    const struct {
+        const char* what;
+        QRect placed;
+        QMargins frame;
+        QRect area;
+        QRect expected;
+    } cases[] = {
+        { "fits: kept", QRect(80, 40, 1120, 780 - 60), frame, left, QRect(80, 40, 1120, 720) },
+        { "too large: shrunk and centred", QRect(80, 10, 1600, 1040), frame, left, QRect(1, 22, 1278, 747) },
+        { "too wide only", QRect(80, 10, 1600, 600), frame, left, QRect(1, 95, 1278, 600) },
+        { "reaching out: moved in", QRect(1000, 500, 800, 600), {}, left, QRect(240, 85, 800, 600) },
+        { "on the second monitor", QRect(1400, 50, 2400, 1500), {}, middle, middle },
+        { "placed on the other monitor's area", QRect(100, 100, 800, 600), {}, middle, QRect(1840, 240, 800, 600) },
+        { "no frame known yet", QRect(0, 0, 1600, 1040), {}, left, left },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MainWindowView::Fit(c.placed, c.frame, c.area), c.expected) << c.what;
     }
 }
 

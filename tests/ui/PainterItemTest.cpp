@@ -1,9 +1,13 @@
-#include "app/viewmodels/GuiApp.h"
 #include "theme/PainterItem.h"
 
+#include "app/viewmodels/GuiApp.h"
+
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -49,6 +53,16 @@ protected:
     }
 
     QImage Picture() const { return m_window->grabWindow(); }
+
+    // What the window shows after its next frame: its backing store as the renderer left it, with only
+    // the changed parts redrawn (a grab would draw the whole window anew).
+    QImage OnScreen() const
+    {
+        QSignalSpy swapped(m_window.get(), &QQuickWindow::frameSwapped);
+        m_window->update();
+        EXPECT_TRUE(swapped.wait(2000));
+        return QGuiApplication::primaryScreen()->grabWindow(m_window->winId()).toImage();
+    }
 
     std::unique_ptr<QQuickWindow> m_window;
     QQuickItem* m_group = nullptr;
@@ -118,6 +132,37 @@ TEST_F(PainterItemTest, HiddenOrGoneLeavesTheBackground)
     delete m_swatch;
     m_swatch = nullptr;
     EXPECT_EQ(Picture().pixel(40, 40), kBackground);
+}
+
+// An item scrolled wholly out of what clips it (as a page's rows go under its header) leaves no
+// trace; drawn when its frame came, it stayed where it fell until that part of the window was redrawn.
+TEST_F(PainterItemTest, NothingIsDrawnOutsideTheClipOfWhatHoldsIt)
+{
+    m_group->setClip(true);
+    m_group->setPosition(QPointF(60, 60));
+    m_group->setSize(QSizeF(140, 60));
+    m_swatch->setPosition(QPointF(20, 10));
+    QImage shown = OnScreen();
+    EXPECT_EQ(shown.pixel(100, 80), qRgb(255, 0, 0));
+
+    const struct {
+        const char* where;
+        QPointF position; // in the clipping group
+        QPoint probe; // in the window
+    } cases[] = {
+        { "above", QPointF(20, -40), QPoint(100, 30) },
+        { "left", QPointF(-50, 10), QPoint(30, 80) },
+        { "far above", QPointF(60, -60), QPoint(140, 10) },
+    };
+    for (const auto& c : cases) {
+        m_swatch->setPosition(c.position);
+        m_swatch->Colour = Qt::green;
+        m_swatch->update();
+        shown = OnScreen();
+        EXPECT_EQ(shown.pixel(c.probe), kBackground) << c.where;
+        EXPECT_EQ(shown.pixel(100, 80), kBackground) << c.where << ": the old place is cleared";
+        m_swatch->Colour = Qt::red;
+    }
 }
 
 } // namespace

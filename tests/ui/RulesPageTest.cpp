@@ -12,11 +12,14 @@
 #include "viewmodels/rules/RulesPageViewModel.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -146,6 +149,19 @@ protected:
         const QDir folder(QStringLiteral(QV_GALLERY_DIR "/pictures"));
         ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
         EXPECT_TRUE(picture.save(folder.filePath(name + QStringLiteral(".png"))));
+    }
+
+    // What the window shows after its next frame: its backing store as the renderer left it, where only
+    // the changed parts were drawn anew.
+    QImage OnScreen()
+    {
+        QSignalSpy swapped(m_window.get(), &QQuickWindow::frameSwapped);
+        m_window->update();
+        EXPECT_TRUE(swapped.wait(2000));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(m_window->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     }
 
     // The items of that name under the page, in the order the rows show them.
@@ -381,6 +397,51 @@ TEST_F(RulesPageTest, AddARuleThroughTheEditorByClickingAndTyping)
     QList<QQuickItem*> names = All(page, "RuleName");
     ASSERT_EQ(names.size(), 1);
     EXPECT_EQ(names.first()->property("text").toString(), QStringLiteral("Video <i>sites</i>"));
+}
+
+// Scrolled through, the editor's rows pass under its head; back on the list, nothing of the editor
+// stays on screen: the window shows what a new window on the list shows.
+TEST_F(RulesPageTest, NothingOfTheEditorStaysOnScreenAfterLeavingIt)
+{
+    WithEditor = true;
+    const qint64 id = Store(QStringLiteral("Games"), true, 60,
+        { GuardMember { .MatchType = MatchType::AppExact, .Pattern = QStringLiteral("steam.exe") },
+            GuardMember { .MatchType = MatchType::Website, .Pattern = QStringLiteral("itch.io") } });
+    for (const Variant& v : kVariants) {
+        Theme::instance()->setRequestedVariant(v.variant);
+        QQuickItem* page = Show({ 1120, 600 });
+        ASSERT_NE(page, nullptr);
+        Page().ShowRule(id);
+        QCoreApplication::processEvents();
+        QQuickItem* scroll = Visible(page, "Scroll");
+        ASSERT_NE(scroll, nullptr);
+        const double end = scroll->property("contentHeight").toDouble() - scroll->height();
+        ASSERT_GT(end, 400) << "the editor scrolls";
+        for (double y = 0; y < end; y += 37) {
+            scroll->setProperty("contentY", y);
+            OnScreen();
+        }
+        Page().ShowRule(std::nullopt);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(Page().isEditing());
+        const QImage shown = OnScreen();
+
+        ASSERT_NE(Show({ 1120, 600 }), nullptr);
+        const QImage fresh = OnScreen();
+        ASSERT_EQ(shown.size(), fresh.size());
+        int stray = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                stray += shown.pixel(x, y) != fresh.pixel(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(stray, 0) << v.name;
+        if (stray != 0) {
+            const QDir folder(QStringLiteral(QV_GALLERY_DIR "/pictures"));
+            folder.mkpath(QStringLiteral("."));
+            shown.save(folder.filePath(QStringLiteral("rules-after-editor-%1.png").arg(QLatin1String(v.name))));
+        }
+    }
 }
 
 TEST_F(RulesPageTest, TheEditorsWarningAndBlockStoreTheirClicks)

@@ -41,9 +41,15 @@ public:
         if (painter == nullptr) {
             return;
         }
-        // The region is in window coordinates, so it is set before the item's transform.
+        // The region is in window coordinates, so it is set before the item's transform. The software
+        // renderer also calls a dirty node whose region came to nothing (scrolled out of its clip, or
+        // covered by an opaque item in front): an empty region means nothing of the item may be drawn,
+        // never the whole of it.
         const QRegion* region = state->clipRegion();
-        if (region != nullptr && !region->isEmpty()) {
+        if (region != nullptr) {
+            if (region->isEmpty()) {
+                return;
+            }
             painter->setClipRegion(*region, Qt::ReplaceClip);
         }
         painter->setTransform(matrix()->toTransform());

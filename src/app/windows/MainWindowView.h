@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QQuickWindow>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QUrl>
 #include <memory>
@@ -20,7 +22,8 @@ class MainWindowViewModel;
 //
 // The window is made hidden; the caller owns it. Closing it (by the user) only hides it: the caller
 // deletes it on its `closing` signal (after storing its size), and makes a new one next time. The
-// view model outlives every window made on it.
+// view model outlives every window made on it. Each time it is shown, a window whose size (a stored
+// one) does not fit the available area of its monitor is shrunk to it and moved inside it.
 class MainWindowView {
 public:
     MainWindowView() = delete;
@@ -33,6 +36,12 @@ public:
     // Creates the window on the view model. Throws std::runtime_error with the QML errors when the
     // view cannot be built. The engine must have been prepared (QmlModule::Prepare).
     static std::unique_ptr<QQuickWindow> Create(QQmlEngine& engine, MainWindowViewModel& viewModel);
+
+    // Where a window of that size goes inside the area (a monitor's available area), its frame's
+    // margins included: the size shrunk to the room the area leaves for the frame, and, when the
+    // window at `placed` would reach out of the area, centred in it. Answers the window's own
+    // geometry (without the frame).
+    static QRect Fit(const QRect& placed, const QMargins& frame, const QRect& area);
 };
 
 } // namespace qv

@@ -6,6 +6,7 @@
 #include "hosting/App.h"
 #include "hosting/ServiceContainer.h"
 #include "theme/Theme.h"
+#include "ui/OffscreenMonitor.h"
 #include "viewmodels/MainWindowViewModel.h"
 #include "viewmodels/NavigationItems.h"
 
@@ -16,6 +17,7 @@
 #include <QQuickWindow>
 #include <QSet>
 #include <QTest>
+#include <optional>
 
 using namespace qv;
 using namespace qv::test;
@@ -157,6 +159,52 @@ TEST_F(MainWindowPicturesTest, EveryPageInBothThemes)
     }
     EXPECT_GT(qGray(corner[1]), qGray(corner[0])) << "the light theme's page is lighter than the dark one's";
     EXPECT_TRUE(Warnings().isEmpty()) << Warnings().join(u'\n').toStdString();
+}
+
+// The page's title: the topmost visible text in the title role under the item.
+QQuickItem* PageTitle(QQuickItem* item, QQuickItem* best = nullptr)
+{
+    for (QQuickItem* child : item->childItems()) {
+        if (!child->isVisible()) {
+            continue;
+        }
+        if (child->property("classes").toString().split(u' ').contains(QStringLiteral("h1"))
+            && (best == nullptr || child->mapToScene(QPointF()).y() < best->mapToScene(QPointF()).y())) {
+            best = child;
+        }
+        best = PageTitle(child, best);
+    }
+    return best;
+}
+
+// Every page's title starts at one place from the page's top-left corner, in a window of the first
+// width and in wider ones, where a page's content column is centred.
+TEST_F(MainWindowPicturesTest, EveryPageTitleStartsAtTheSamePlace)
+{
+    QQuickWindow* window = OpenMainWindow();
+    ASSERT_NE(window, nullptr);
+    MainWindowViewModel& model = m_app->Services().MainWindow();
+    const QStringList keys = PageKeys(model);
+    ASSERT_GT(keys.size(), 2);
+    for (const int width : { 1120, 1280, 1900 }) {
+        window->resize(width, 800);
+        std::optional<QPointF> first;
+        for (const QString& key : keys) {
+            model.navigate(key);
+            QCoreApplication::processEvents();
+            ASSERT_FALSE(window->grabWindow().isNull()); // laid out at that width
+            QQuickItem* host = FindItem(window->contentItem(), QStringLiteral("PageHost"));
+            ASSERT_NE(host, nullptr);
+            QQuickItem* title = PageTitle(host);
+            ASSERT_NE(title, nullptr) << key.toStdString();
+            const QPointF at = title->mapToItem(host, QPointF());
+            if (!first) {
+                first = at;
+            }
+            EXPECT_EQ(at.x(), 34) << key.toStdString() << " at " << width;
+            EXPECT_NEAR(at.y(), first->y(), 2) << key.toStdString() << " at " << width;
+        }
+    }
 }
 
 // The home page's guide card is 16:9 of the content column, and what follows it starts below it, at

@@ -32,8 +32,9 @@ Item {
             Layout.fillWidth: true
             ColumnLayout {
                 width: parent.width
-                PageColumn {
-                    wide: root.wide
+                // Not a centred page column: the title starts where every page's title starts.
+                ColumnLayout {
+                    Layout.fillWidth: true
                     spacing: 14
                     RowLayout {
                         Layout.fillWidth: true

@@ -22,7 +22,9 @@ Item {
             Layout.fillWidth: true
             ColumnLayout {
                 width: parent.width
-                PageColumn {
+                // Not a centred page column: the title starts where every page's title starts.
+                ColumnLayout {
+                    Layout.fillWidth: true
                     spacing: 14
                     RowLayout {
                         Layout.fillWidth: true

@@ -12,11 +12,9 @@ ThemedWindow {
     title: viewModel.title
     flags: Qt.Dialog | Qt.WindowStaysOnTopHint
     width: 440
-    height: content.implicitHeight + 56
+    fitHeight: content.implicitHeight + 56
     minimumWidth: width
     maximumWidth: width
-    minimumHeight: height
-    maximumHeight: height
 
     onClosing: viewModel.closed()
     onVisibleChanged: if (visible) cancelButton.forceActiveFocus(Qt.TabFocusReason)

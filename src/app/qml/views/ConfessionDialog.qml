@@ -14,11 +14,9 @@ ThemedWindow {
     title: "Are you sure?"
     flags: Qt.Dialog | Qt.WindowStaysOnTopHint
     width: 560
-    height: content.implicitHeight + 56
+    fitHeight: content.implicitHeight + 56
     minimumWidth: width
     maximumWidth: width
-    minimumHeight: height
-    maximumHeight: height
 
     onClosing: viewModel.closed()
 

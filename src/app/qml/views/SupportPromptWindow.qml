@@ -11,11 +11,9 @@ ThemedWindow {
     title: "Support Quintavel"
     flags: Qt.Dialog | Qt.WindowStaysOnTopHint
     width: 420
-    height: content.implicitHeight + 56
+    fitHeight: content.implicitHeight + 56
     minimumWidth: width
     maximumWidth: width
-    minimumHeight: height
-    maximumHeight: height
 
     onClosing: viewModel.closed()
 
