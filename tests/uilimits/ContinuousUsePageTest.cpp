@@ -16,7 +16,7 @@ namespace {
 
 // The time-limits page over its real view model, the shared live figures and the engines on the
 // manual clock.
-class TimeLimitsPageTest : public LimitsFixture {
+class ContinuousUsePageTest : public LimitsFixture {
 protected:
     void SetUp() override
     {
@@ -75,7 +75,7 @@ private:
     std::unique_ptr<PageWindow> m_window;
 };
 
-TEST_F(TimeLimitsPageTest, PicturesOfBothSectionsInBothThemes)
+TEST_F(ContinuousUsePageTest, PicturesOfBothSectionsInBothThemes)
 {
     ContinuousUseConfig lanes;
     lanes.Nudge.Enabled = true;
@@ -100,7 +100,7 @@ TEST_F(TimeLimitsPageTest, PicturesOfBothSectionsInBothThemes)
     Window().Picture(QStringLiteral("timelimits-locked"));
 }
 
-TEST_F(TimeLimitsPageTest, SwitchesAndStepsAreStoredAndAnOffLaneHidesItsMinutes)
+TEST_F(ContinuousUsePageTest, SwitchesAndStepsAreStoredAndAnOffLaneHidesItsMinutes)
 {
     ASSERT_NE(Window().Show("ContinuousUsePage.qml", &Page()), nullptr);
     EXPECT_TRUE(Window().All("NudgeMinutes").isEmpty()) << "the nudge is off";
@@ -133,7 +133,7 @@ TEST_F(TimeLimitsPageTest, SwitchesAndStepsAreStoredAndAnOffLaneHidesItsMinutes)
     EXPECT_EQ(BoxValue(Window().One("NudgeMinutes")), 35);
 }
 
-TEST_F(TimeLimitsPageTest, ALockedLaneCannotBeSwitchedOffAndItsBoxStopsAtTheCap)
+TEST_F(ContinuousUsePageTest, ALockedLaneCannotBeSwitchedOffAndItsBoxStopsAtTheCap)
 {
     ContinuousUseConfig lanes;
     lanes.FullScreen.Enabled = true;
