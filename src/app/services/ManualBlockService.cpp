@@ -1,6 +1,7 @@
 #include "ManualBlockService.h"
 
 #include "common/Log.h"
+#include "common/StoredMinutes.h"
 #include "interaction/IGlobalShortcut.h"
 #include "services/IAppSettingsService.h"
 #include "services/IWindowService.h"
@@ -117,7 +118,7 @@ void ManualBlockService::OnShortcut(Qt::Key key, Qt::KeyboardModifiers modifiers
 
 void ManualBlockService::ConfirmAndActivate(std::function<void()> done)
 {
-    const int minutes = m_settings.ManualBlock().BlockMinutes;
+    const int minutes = StoredMinutes::ManualBlock.Clamp(m_settings.ManualBlock().BlockMinutes);
     m_windows.ConfirmBlock(minutes, [self = std::weak_ptr<ManualBlockService*>(m_self), done](bool confirmed) {
         const auto service = self.lock();
         if (confirmed && service) {
@@ -150,7 +151,7 @@ void ManualBlockService::Show()
         .TargetWindowId = 0,
         .Reason = QStringLiteral("Manual block"),
         .Snooze = SnoozeOffer {},
-        .StaySec = config.BlockMinutes * 60,
+        .StaySec = StoredMinutes::ManualBlock.Seconds(config.BlockMinutes),
         .SentenceRequired = config.SentenceEnabled,
         .ClosesItself = true,
         .ReasonDetail = QStringLiteral("you turned this on"),

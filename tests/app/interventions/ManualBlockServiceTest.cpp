@@ -120,6 +120,23 @@ TEST_F(ManualBlockServiceTest, TheStoredLengthAndSentenceShapeTheBlock)
     EXPECT_TRUE(Prompts.Made.front()->Setup.SentenceRequired);
 }
 
+TEST_F(ManualBlockServiceTest, AStoredLengthBeyondItsRangeAsksAndBlocksForTheLongestAllowed)
+{
+    // 35,791,395 minutes is the smallest number whose seconds no longer fit an int; 480 is the page's top.
+    Store(QString(), 35'791'395);
+    Service().ConfirmAndActivate({});
+    EXPECT_EQ(Windows.BlockAsked, std::vector<int> { 480 });
+    Confirm(true);
+    ASSERT_EQ(Prompts.Made.size(), 1U);
+    EXPECT_EQ(Prompts.Made.front()->Setup.StaySec, 480 * 60);
+    Prompts.Made.front()->Answer(PromptAnswer::Dismissed);
+
+    Store(QString(), -7);
+    Service().Activate();
+    ASSERT_EQ(Prompts.Made.size(), 2U);
+    EXPECT_EQ(Prompts.Made.back()->Setup.StaySec, 60);
+}
+
 TEST_F(ManualBlockServiceTest, OneBlockAtATimeUntilItsAnswer)
 {
     Service().Activate();
