@@ -5,16 +5,14 @@
 #include "interaction/IGlobalShortcut.h"
 #include "services/IAppSettingsService.h"
 #include "services/IWindowService.h"
+#include "services/KeyGestureText.h"
 #include "services/Messenger.h"
-
-#include <QKeySequence>
 
 namespace qv {
 
 namespace {
 
-constexpr Qt::KeyboardModifiers kShortcutModifiers
-    = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+constexpr Qt::KeyboardModifiers kShortcutModifiers = KeyGestureText::kModifiers;
 
 } // namespace
 
@@ -41,19 +39,12 @@ ManualBlockService::~ManualBlockService()
 
 std::optional<QKeyCombination> ManualBlockService::ParseGesture(const QString& text)
 {
-    if (text.trimmed().isEmpty()) {
-        return std::nullopt;
-    }
-    const QKeySequence sequence = QKeySequence::fromString(text.trimmed(), QKeySequence::PortableText);
-    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) {
-        return std::nullopt;
-    }
-    return QKeyCombination(sequence[0].keyboardModifiers() & kShortcutModifiers, sequence[0].key());
+    return KeyGestureText::Read(text);
 }
 
 QString ManualBlockService::GestureText(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    return QKeySequence(QKeyCombination(modifiers & kShortcutModifiers, key)).toString(QKeySequence::PortableText);
+    return KeyGestureText::Write(key, modifiers);
 }
 
 bool ManualBlockService::IsModifierKey(int key)
@@ -95,7 +86,7 @@ void ManualBlockService::ReloadShortcut()
     if (!held) {
         // The main window still reports the shortcut while it has the focus.
         Log::Info(QStringLiteral("manual block shortcut not available outside the main window: ")
-            + QKeySequence(*m_shortcut).toString(QKeySequence::PortableText));
+            + GestureText(m_shortcut->key(), m_shortcut->keyboardModifiers()));
     }
 }
 
