@@ -19,6 +19,7 @@
 #include "reporting/UsageHistory.h"
 #include "services/Messenger.h"
 #include "snooze/SnoozeCounter.h"
+#include "storage/GuardStore.h"
 #include "viewmodels/usage/ComputerUsagePageViewModel.h"
 #include "viewmodels/usage/CurrentSessionViewModel.h"
 #include "viewmodels/usage/ScreenTimeTodayViewModel.h"
@@ -129,7 +130,48 @@ void StepDayBackAndForth(benchmark::State& state)
 }
 BENCHMARK(StepDayBackAndForth)->Unit(benchmark::kMillisecond);
 
-// The yardstick: one SQL aggregate pass over the week, the month and the year before the last day.
+// Five seconds of the page shown on today in each view (Arg: 0 week, 1 month, 2 all time): the clock
+// one second on before each of five OnSecond calls, as the main window's timer does; the page refreshes
+// its reports on every fifth second while the shown day or period holds today.
+void FiveSecondsShownOnToday(benchmark::State& state)
+{
+    Screens& screens = TheScreens();
+    ComputerUsagePageViewModel& page = *screens.page;
+    ManualClock& clock = qv::bench::TheYear().Clock();
+    const QDateTime start = clock.GetUtcNow();
+    page.SetPeriod(static_cast<UsagePeriod>(state.range(0)));
+    page.OnShown();
+    for (auto _ : state) {
+        for (int second = 0; second < 5; ++second) {
+            clock.advance(std::chrono::seconds(1));
+            page.OnSecond();
+        }
+    }
+    clock.setUtcNow(start);
+    page.SetPeriod(UsagePeriod::Week);
+}
+BENCHMARK(FiveSecondsShownOnToday)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The refresh right after the rules changed (Arg: the view), which builds every shown day anew from the
+// store: once per change of the rules, not every five seconds.
+void RefreshAfterRulesChange(benchmark::State& state)
+{
+    Screens& screens = TheScreens();
+    ComputerUsagePageViewModel& page = *screens.page;
+    GuardStore& guards = qv::bench::TheYear().Guards();
+    page.SetPeriod(static_cast<UsagePeriod>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        GuardGroup group = guards.GetGroups().front();
+        guards.SaveGroup(group);
+        state.ResumeTiming();
+        page.Refresh();
+    }
+    page.SetPeriod(UsagePeriod::Week);
+}
+BENCHMARK(RefreshAfterRulesChange)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The yardstick: one SQL aggregate pass over today, the week, the month and the year before the last day.
 void SqlPassOverSpan(benchmark::State& state)
 {
     TheScreens();
@@ -139,7 +181,7 @@ void SqlPassOverSpan(benchmark::State& state)
         benchmark::DoNotOptimize(year.SqlPassOverDays(kLastDay.addDays(1 - days), kLastDay));
     }
 }
-BENCHMARK(SqlPassOverSpan)->Arg(7)->Arg(31)->Arg(365)->Unit(benchmark::kMillisecond);
+BENCHMARK(SqlPassOverSpan)->Arg(1)->Arg(7)->Arg(31)->Arg(365)->Unit(benchmark::kMillisecond);
 
 // Paints a chart of the page's current records into a 1280 x 800 image.
 template <typename Chart, typename Fill> void PaintChart(benchmark::State& state, Fill fill)

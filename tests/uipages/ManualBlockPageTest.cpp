@@ -5,6 +5,7 @@
 #include "viewmodels/rules/BypassOptionsViewModel.h"
 #include "viewmodels/setup/ManualBlockPageViewModel.h"
 
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -149,6 +150,30 @@ TEST_F(ManualBlockPageTest, EscapeASecondRecordAndTheBinEndRecording)
     EXPECT_TRUE(PageWindow::Find(Host().One("ShortcutBox"), "placeholder")->isVisible());
     Key(Qt::Key_H, Qt::ControlModifier);
     EXPECT_EQ(Stored().KeyboardShortcut, QString());
+}
+
+TEST_F(ManualBlockPageTest, AKeyThatCannotBeStoredIsRefusedOnThePage)
+{
+    ASSERT_NE(Show(), nullptr);
+    EXPECT_TRUE(Host().All("RecorderMessage").isEmpty());
+    Host().Click(Host().One("RecordButton"));
+    // A dead key has no stored name: refused, said so, still recording.
+    QKeyEvent deadKey(QEvent::KeyPress, Qt::Key_Dead_Acute, Qt::ControlModifier);
+    QCoreApplication::sendEvent(Host().Window(), &deadKey);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Stored().KeyboardShortcut, QString());
+    EXPECT_EQ(RecordText(), QStringLiteral("Press keys…"));
+    QQuickItem* message = Host().One("RecorderMessage");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(
+        message->property("text").toString(), QStringLiteral("That key can't be used for a shortcut. Try another."));
+    Host().Picture(QStringLiteral("manualblock-refused"));
+
+    // A digit is stored in the settings file's form and the message goes.
+    Key(Qt::Key_1, Qt::AltModifier);
+    EXPECT_EQ(Stored().KeyboardShortcut, QStringLiteral("Alt+D1"));
+    EXPECT_EQ(ShortcutBoxText(), QStringLiteral("Alt+D1"));
+    EXPECT_TRUE(Host().All("RecorderMessage").isEmpty());
 }
 
 TEST_F(ManualBlockPageTest, TypedValuesAreStoredAndTheLengthStaysWithinItsBounds)

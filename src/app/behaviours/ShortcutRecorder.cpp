@@ -1,5 +1,6 @@
 #include "ShortcutRecorder.h"
 
+#include "services/KeyGestureText.h"
 #include "services/ManualBlockService.h"
 
 #include <QKeyEvent>
@@ -37,6 +38,7 @@ void ShortcutRecorder::start()
     // Installed last, so it sees the press before the window's other watchers (the main window's
     // shortcut forwarding among them).
     m_window->installEventFilter(this);
+    SetMessage(QString());
     SetRecording(true);
     m_target->forceActiveFocus(Qt::OtherFocusReason);
 }
@@ -47,7 +49,30 @@ void ShortcutRecorder::stop()
         m_window->removeEventFilter(this);
         m_window = nullptr;
     }
+    SetMessage(QString());
     SetRecording(false);
+}
+
+void ShortcutRecorder::SetMessage(const QString& message)
+{
+    if (m_message == message) {
+        return;
+    }
+    m_message = message;
+    emit messageChanged();
+}
+
+QString ShortcutRecorder::GestureOf(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    const QString text = ManualBlockService::GestureText(key, modifiers);
+    if (text.isEmpty()) {
+        return {};
+    }
+    const std::optional<QKeyCombination> read = ManualBlockService::ParseGesture(text);
+    if (!read || read->key() != key || read->keyboardModifiers() != (modifiers & KeyGestureText::kModifiers)) {
+        return {};
+    }
+    return text;
 }
 
 void ShortcutRecorder::SetRecording(bool value)
@@ -77,11 +102,17 @@ bool ShortcutRecorder::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     const auto key = static_cast<Qt::Key>(press->key());
-    const Qt::KeyboardModifiers modifiers = press->modifiers();
-    stop();
-    if (key != Qt::Key_Escape && key != Qt::Key_unknown) {
-        emit recorded(ManualBlockService::GestureText(key, modifiers));
+    if (key == Qt::Key_Escape) {
+        stop();
+        return true;
     }
+    const QString gesture = GestureOf(key, press->modifiers());
+    if (gesture.isEmpty()) {
+        SetMessage(QString::fromLatin1(kRefusedMessage));
+        return true;
+    }
+    stop();
+    emit recorded(gesture);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "alerts/IAlertLog.h"
 #include "clashes/MergedAlert.h"
+#include "common/StoredMinutes.h"
 #include "continuity/DailyUsageTargetMonitor.h"
 #include "guard/GuardEngine.h"
 #include "interventions/AlertPresenter.h"
@@ -33,14 +34,15 @@ void DailyUsageTargetCoordinator::ShowWarn(const DailyTargetWarn& warn)
         return;
     }
     const GroupConfig config = m_settings.DailyUsageTarget().WarnRestrict;
-    const QString limit = Format::Duration(config.WarnAfterMin() * 60);
+    const QString limit = Format::Duration(StoredMinutes::WarnAfter.Seconds(config.WarnAfterMin()));
     const QString sentence = QStringLiteral("You've used ") + Format::Duration(warn.UsedSecToday)
         + QStringLiteral(" today, past your ") + limit + QStringLiteral(" daily limit.");
     IAlertLog& alertLog = m_alertLog;
     AlertRequest request { .SourceId = QStringLiteral("daily:warn"),
         .ShakeAllowed = true,
         .NotShown = [&monitor](int seconds) { monitor.RetryWarnSoon(seconds); },
-        .Shown = [&alertLog, sentence] { alertLog.Record(AlertKind::Warning, QStringLiteral("Daily limit"), sentence); } };
+        .Shown
+        = [&alertLog, sentence] { alertLog.Record(AlertKind::Warning, QStringLiteral("Daily limit"), sentence); } };
     if (config.WarnStyle == WarnStyle::Toast) {
         request.Rank = AlertRank::Notification;
         request.Reason = QStringLiteral("Daily limit reached");
@@ -66,8 +68,9 @@ void DailyUsageTargetCoordinator::ShowBlock(const DailyTargetBlock& block)
         return;
     }
     const GroupConfig config = m_settings.DailyUsageTarget().WarnRestrict;
-    const QString detail = QStringLiteral("hard cap ") + Format::Duration(config.RestrictAfterMinutes * 60)
-        + MergedAlert::kSeparator + Format::Duration(block.UsedSecToday) + QStringLiteral(" today");
+    const QString detail = QStringLiteral("hard cap ")
+        + Format::Duration(StoredMinutes::RestrictAfter.Seconds(config.RestrictAfterMinutes)) + MergedAlert::kSeparator
+        + Format::Duration(block.UsedSecToday) + QStringLiteral(" today");
     IAlertLog& alertLog = m_alertLog;
     m_presenter.Raise(std::make_shared<const AlertRequest>(AlertRequest { .SourceId = QStringLiteral("daily:block"),
         .Rank = AlertRank::Restrict,

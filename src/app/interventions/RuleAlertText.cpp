@@ -1,6 +1,7 @@
 #include "RuleAlertText.h"
 
 #include "clashes/MergedAlert.h"
+#include "common/StoredMinutes.h"
 #include "reporting/Format.h"
 
 #include <QStringList>
@@ -12,7 +13,8 @@ QString RuleAlertText::BlockTime(const GroupConfig& config)
     if (config.RestrictAfterMinutes <= 0) {
         return QStringLiteral("blocked from the first minute");
     }
-    return QStringLiteral("blocks after ") + Format::Duration(config.RestrictAfterMinutes * 60);
+    return QStringLiteral("blocks after ")
+        + Format::Duration(StoredMinutes::RestrictAfter.Seconds(config.RestrictAfterMinutes));
 }
 
 QString RuleAlertText::Trigger(RestrictReason reason, const GroupConfig& config)

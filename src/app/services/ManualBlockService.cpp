@@ -3,22 +3,22 @@
 #include "common/Boundary.h"
 #include "common/IClock.h"
 #include "common/Log.h"
+#include "common/StoredMinutes.h"
 #include "interaction/IGlobalShortcut.h"
 #include "services/IAppSettingsService.h"
 #include "services/IWindowService.h"
+#include "services/KeyGestureText.h"
 #include "services/Messenger.h"
 #include "storage/AppDatabase.h"
 #include "storage/SettingKeys.h"
 
-#include <QKeySequence>
 #include <algorithm>
 
 namespace qv {
 
 namespace {
 
-constexpr Qt::KeyboardModifiers kShortcutModifiers
-    = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+constexpr Qt::KeyboardModifiers kShortcutModifiers = KeyGestureText::kModifiers;
 
 } // namespace
 
@@ -47,19 +47,12 @@ ManualBlockService::~ManualBlockService()
 
 std::optional<QKeyCombination> ManualBlockService::ParseGesture(const QString& text)
 {
-    if (text.trimmed().isEmpty()) {
-        return std::nullopt;
-    }
-    const QKeySequence sequence = QKeySequence::fromString(text.trimmed(), QKeySequence::PortableText);
-    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) {
-        return std::nullopt;
-    }
-    return QKeyCombination(sequence[0].keyboardModifiers() & kShortcutModifiers, sequence[0].key());
+    return KeyGestureText::Read(text);
 }
 
 QString ManualBlockService::GestureText(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    return QKeySequence(QKeyCombination(modifiers & kShortcutModifiers, key)).toString(QKeySequence::PortableText);
+    return KeyGestureText::Write(key, modifiers);
 }
 
 bool ManualBlockService::IsModifierKey(int key)
@@ -101,7 +94,7 @@ void ManualBlockService::ReloadShortcut()
     if (!held) {
         // The main window still reports the shortcut while it has the focus.
         Log::Info(QStringLiteral("manual block shortcut not available outside the main window: ")
-            + QKeySequence(*m_shortcut).toString(QKeySequence::PortableText));
+            + GestureText(m_shortcut->key(), m_shortcut->keyboardModifiers()));
     }
 }
 
@@ -124,7 +117,7 @@ void ManualBlockService::OnShortcut(Qt::Key key, Qt::KeyboardModifiers modifiers
 
 void ManualBlockService::ConfirmAndActivate(std::function<void()> done)
 {
-    const int minutes = m_settings.ManualBlock().BlockMinutes;
+    const int minutes = StoredMinutes::ManualBlock.Clamp(m_settings.ManualBlock().BlockMinutes);
     m_windows.ConfirmBlock(minutes, [self = std::weak_ptr<ManualBlockService*>(m_self), done](bool confirmed) {
         const auto service = self.lock();
         if (confirmed && service) {
@@ -144,7 +137,7 @@ void ManualBlockService::Activate()
     m_showing = true;
     try {
         const ManualBlockConfig config = m_settings.ManualBlock();
-        const int staySec = config.BlockMinutes * 60;
+        const int staySec = StoredMinutes::ManualBlock.Seconds(config.BlockMinutes);
         StoreEnd(m_clock.GetUtcNow().addSecs(staySec), config.SentenceEnabled);
         if (!Show(staySec, config.SentenceEnabled)) {
             ClearStoredEnd();

@@ -57,11 +57,13 @@ public:
     void ReloadShortcut();
     std::optional<QKeyCombination> Shortcut() const { return m_shortcut; }
 
-    // The shortcut of a key-gesture text in the toolkit's portable form ("Ctrl+Shift+B"); none for a
-    // blank text, a text the toolkit cannot read, or more than one key combination.
+    // The shortcut of a stored key-gesture text (KeyGestureText::Read: "Ctrl+Shift+B", "Alt+D1", or the
+    // toolkit's portable "Alt+1" that earlier versions stored); none for a blank text, a text neither
+    // form reads, or more than one key combination.
     static std::optional<QKeyCombination> ParseGesture(const QString& text);
-    // The key-gesture text that ParseGesture reads back: the held Ctrl, Alt, Shift and Meta keys, each
-    // followed by "+", then the key's name, in the toolkit's portable form ("Ctrl+Shift+B", "Alt+1", "F5").
+    // The key-gesture text to store, which ParseGesture reads back (KeyGestureText::Write: the held
+    // Ctrl, Shift, Alt and Cmd, each followed by "+", then the key list's name: "Ctrl+Shift+B", "Alt+D1",
+    // "F5"); empty for a key that has no name there and so cannot be a shortcut.
     static QString GestureText(Qt::Key key, Qt::KeyboardModifiers modifiers);
     // Whether the key is a modifier on its own (Shift, Ctrl, Alt, AltGr, Meta, the Windows keys), which
     // no shortcut is made of.

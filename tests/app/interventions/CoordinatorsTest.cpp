@@ -95,6 +95,22 @@ TEST_F(CoordinatorsTest, TheDailyTargetTextsUseTheSettingsAtTheMomentOfTheAlert)
     EXPECT_EQ(Captured().Requests[3]->Detail, QStringLiteral("hard cap 2h 30m  ·  2h 30m today"));
 }
 
+TEST_F(CoordinatorsTest, TheDailyTargetTextsReadStoredMinutesWithinTheirRange)
+{
+    // 35,791,395 minutes is the smallest number whose seconds no longer fit an int.
+    DailyUsageTargetConfig target;
+    target.Enabled = true;
+    target.WarnRestrict.WarnStyle = WarnStyle::FullScreen;
+    target.WarnRestrict.SetWarnAfterMin(35'791'395);
+    target.WarnRestrict.RestrictAfterMinutes = 35'791'395;
+    Settings().SetDailyUsageTarget(target);
+    DailyTarget().WarnDue.raise(DailyTargetWarn { .UsedSecToday = 3600 });
+    DailyTarget().BlockDue.raise(DailyTargetBlock { .UsedSecToday = 5400 });
+    ASSERT_EQ(Captured().Requests.size(), 2U);
+    EXPECT_EQ(Captured().Requests[0]->Reason, QStringLiteral("Over your 24h 00m daily limit"));
+    EXPECT_EQ(Captured().Requests[1]->Detail, QStringLiteral("hard cap 24h 00m  ·  1h 30m today"));
+}
+
 TEST_F(CoordinatorsTest, TheMonitorsAwayEventsTakeTheLiveAlertDown)
 {
     DailyTarget().ScreenAway.raise();

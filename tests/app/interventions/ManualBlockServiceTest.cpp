@@ -140,6 +140,23 @@ TEST_F(ManualBlockServiceTest, TheStoredLengthAndSentenceShapeTheBlock)
     EXPECT_TRUE(Prompts.Made.front()->Setup.SentenceRequired);
 }
 
+TEST_F(ManualBlockServiceTest, AStoredLengthBeyondItsRangeAsksAndBlocksForTheLongestAllowed)
+{
+    // 35,791,395 minutes is the smallest number whose seconds no longer fit an int; 480 is the page's top.
+    Store(QString(), 35'791'395);
+    Service().ConfirmAndActivate({});
+    EXPECT_EQ(Windows.BlockAsked, std::vector<int> { 480 });
+    Confirm(true);
+    ASSERT_EQ(Prompts.Made.size(), 1U);
+    EXPECT_EQ(Prompts.Made.front()->Setup.StaySec, 480 * 60);
+    Prompts.Made.front()->Answer(PromptAnswer::Dismissed);
+
+    Store(QString(), -7);
+    Service().Activate();
+    ASSERT_EQ(Prompts.Made.size(), 2U);
+    EXPECT_EQ(Prompts.Made.back()->Setup.StaySec, 60);
+}
+
 TEST_F(ManualBlockServiceTest, OneBlockAtATimeUntilItsAnswer)
 {
     Service().Activate();
@@ -268,16 +285,32 @@ struct GestureCase {
 
 class ParseGestureTest : public ::testing::TestWithParam<GestureCase> { };
 
-TEST_P(ParseGestureTest, ReadsThePortableKeySequenceText)
+TEST_P(ParseGestureTest, ReadsTheStoredFormAndThePortableFormOfEarlierVersions)
 {
     EXPECT_EQ(ManualBlockService::ParseGesture(QString::fromUtf8(GetParam().text)), GetParam().gesture);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ParseGestureTest,
-    ::testing::Values(GestureCase { "ctrl_shift_letter", "Ctrl+Shift+B", Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_B },
+    ::testing::Values(
+        GestureCase { "ctrl_shift_letter", "Ctrl+Shift+B", Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_B },
         GestureCase { "trimmed", "  Alt+F9 ", Qt::AltModifier | Qt::Key_F9 },
-        GestureCase { "meta", "Meta+Home", Qt::MetaModifier | Qt::Key_Home },
+        GestureCase { "digit", "Alt+D1", Qt::AltModifier | Qt::Key_1 },
+        GestureCase { "cmd", "Ctrl+Cmd+Home", Qt::ControlModifier | Qt::MetaModifier | Qt::Key_Home },
+        GestureCase {
+            "any_letter_case", "ctrl+shift+delete", Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Delete },
+        GestureCase { "back", "Back", QKeyCombination(Qt::Key_Backspace) },
+        GestureCase { "oem_key", "Ctrl+OemPlus", Qt::ControlModifier | Qt::Key_Equal },
+        GestureCase { "other_list_name", "Shift+Prior", Qt::ShiftModifier | Qt::Key_PageUp },
+        GestureCase { "shift_tab", "Shift+Tab", Qt::ShiftModifier | Qt::Key_Backtab },
         GestureCase { "plain_key", "F12", QKeyCombination(Qt::Key_F12) },
+        // The toolkit's portable form, as earlier versions stored it.
+        GestureCase { "portable_digit", "Alt+1", Qt::AltModifier | Qt::Key_1 },
+        GestureCase { "portable_meta", "Meta+Home", Qt::MetaModifier | Qt::Key_Home },
+        GestureCase { "portable_meta_first", "Meta+Ctrl+Left", Qt::ControlModifier | Qt::MetaModifier | Qt::Key_Left },
+        GestureCase { "portable_backspace", "Backspace", QKeyCombination(Qt::Key_Backspace) },
+        GestureCase { "portable_del", "Ctrl+Del", Qt::ControlModifier | Qt::Key_Delete },
+        GestureCase { "portable_plus", "Ctrl++", Qt::ControlModifier | Qt::Key_Plus },
+        GestureCase { "portable_symbol", "Shift+!", Qt::ShiftModifier | Qt::Key_Exclam },
         GestureCase { "blank", "   ", std::nullopt }, GestureCase { "empty", "", std::nullopt },
         GestureCase { "unreadable", "Ctrl+Nonsense", std::nullopt },
         GestureCase { "two_combinations", "Ctrl+A, Ctrl+B", std::nullopt }),
@@ -330,6 +363,12 @@ TEST_F(ManualBlockServiceTest, TheGlobalShortcutFollowsTheStoredOneAndAsksToo)
     Store(QStringLiteral("Meta+F8"));
     EXPECT_EQ(Service().Shortcut(), Qt::MetaModifier | Qt::Key_F8);
     EXPECT_EQ(Global.Registered, Qt::MetaModifier | Qt::Key_F8);
+    // The global shortcut gets the key read from the stored form, and from the portable form of earlier
+    // versions.
+    Store(QStringLiteral("Ctrl+Cmd+D1"));
+    EXPECT_EQ(Global.Registered, Qt::ControlModifier | Qt::MetaModifier | Qt::Key_1);
+    Store(QStringLiteral("Meta+Ctrl+2"));
+    EXPECT_EQ(Global.Registered, Qt::ControlModifier | Qt::MetaModifier | Qt::Key_2);
     Store(QString());
     EXPECT_FALSE(Service().Shortcut().has_value());
     EXPECT_FALSE(Global.Registered.has_value());
@@ -353,14 +392,19 @@ TEST(ManualBlockGestureText, TheRecordedTextReadsBackAsTheSameKeyAndModifiers)
     };
     const Case cases[] = {
         { Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+B" },
-        { Qt::Key_1, Qt::AltModifier, "Alt+1" },
+        { Qt::Key_1, Qt::AltModifier, "Alt+D1" },
         { Qt::Key_F5, Qt::NoModifier, "F5" },
         { Qt::Key_X, Qt::NoModifier, "X" },
-        { Qt::Key_Exclam, Qt::ShiftModifier, "Shift+!" },
-        { Qt::Key_Left, Qt::MetaModifier | Qt::ControlModifier, "Meta+Ctrl+Left" },
-        { Qt::Key_Backspace, Qt::NoModifier, "Backspace" },
+        // Modifiers in the order Ctrl, Shift, Alt, Cmd whatever order they come in.
+        { Qt::Key_Left, Qt::MetaModifier | Qt::ControlModifier, "Ctrl+Cmd+Left" },
+        { Qt::Key_K, Qt::MetaModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::ControlModifier, "Ctrl+Shift+Alt+Cmd+K" },
+        { Qt::Key_Backspace, Qt::NoModifier, "Back" },
+        { Qt::Key_Delete, Qt::ShiftModifier, "Shift+Delete" },
+        { Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab" },
+        { Qt::Key_Equal, Qt::ControlModifier, "Ctrl+OemPlus" },
         // The keypad flag is no part of a shortcut.
-        { Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, "Ctrl++" },
+        { Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, "Ctrl+Add" },
+        { Qt::Key_7, Qt::AltModifier | Qt::KeypadModifier, "Alt+D7" },
     };
     for (const Case& c : cases) {
         const QString text = ManualBlockService::GestureText(c.key, c.modifiers);
@@ -369,6 +413,11 @@ TEST(ManualBlockGestureText, TheRecordedTextReadsBackAsTheSameKeyAndModifiers)
         ASSERT_TRUE(read.has_value()) << c.text;
         EXPECT_EQ(read->key(), c.key) << c.text;
         EXPECT_EQ(read->keyboardModifiers(), c.modifiers & ~Qt::KeypadModifier) << c.text;
+    }
+    // Keys without a name in the key list have no stored text.
+    for (const Qt::Key key : { Qt::Key_Exclam, Qt::Key_Dead_Acute, Qt::Key_Multi_key, Qt::Key_mu, Qt::Key_ydiaeresis,
+             Qt::Key_nobreakspace, Qt::Key_F25, Qt::Key_unknown }) {
+        EXPECT_EQ(ManualBlockService::GestureText(key, Qt::ControlModifier), QString()) << key;
     }
     for (const int key : { int(Qt::Key_Shift), int(Qt::Key_Control), int(Qt::Key_Alt), int(Qt::Key_AltGr),
              int(Qt::Key_Meta), int(Qt::Key_Super_L), int(Qt::Key_Super_R) }) {

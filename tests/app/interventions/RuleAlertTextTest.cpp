@@ -37,7 +37,10 @@ INSTANTIATE_TEST_SUITE_P(Blocks, RuleBlockDetail,
         DetailCase { "still_in_use", 0, RestrictReason::StillInUse,
             "blocked from the first minute  ·  still in use 15s after the last block  ·  1h 05m today" },
         DetailCase { "bypass_over", 90, RestrictReason::BypassOver,
-            "blocks after 1h 30m  ·  emergency bypass over  ·  1h 05m today" }),
+            "blocks after 1h 30m  ·  emergency bypass over  ·  1h 05m today" },
+        // The smallest stored number whose seconds no longer fit an int reads as a whole day.
+        DetailCase { "stored_beyond_a_day", 35'791'395, RestrictReason::AllowanceSpent,
+            "blocks after 24h 00m  ·  allowance used up  ·  1h 05m today" }),
     [](const ::testing::TestParamInfo<DetailCase>& info) { return std::string(info.param.name); });
 
 class ToastBodyTest : public testing::ServicesFixture { };

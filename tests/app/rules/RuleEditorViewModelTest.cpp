@@ -228,6 +228,20 @@ TEST_F(RuleEditorViewModelTest, StatusCardsSumUpTheWarningAndTheBlock)
     }
 }
 
+TEST_F(RuleEditorViewModelTest, StoredMinutesBeyondTheirRangeShowAsTheLargestAllowed)
+{
+    // 35,791,395 minutes is the smallest number whose seconds no longer fit an int.
+    GuardGroup group = Rule(QStringLiteral("r"));
+    group.Config.WarnEnabled = true;
+    group.Config.SetWarnRepeatMin(35'791'395);
+    group.Config.SetWarnAfterMin(35'791'395);
+    group.Config.RestrictEnabled = true;
+    group.Config.RestrictAfterMinutes = 35'791'395;
+    RuleEditorViewModel& editor = Open(group);
+    EXPECT_EQ(Rows(editor.statusRows()),
+        (QStringList { "WARNS|After 24h 00m|then every 12h 00m", "BLOCKS|After 24h 00m a day" }));
+}
+
 TEST_F(RuleEditorViewModelTest, AFailedSaveShowsTheErrorUntilTheNextGoodOne)
 {
     const qint64 id = Store(Rule(QStringLiteral("Games")));

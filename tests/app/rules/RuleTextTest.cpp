@@ -51,6 +51,17 @@ TEST(RuleTextTest, FirstWarningReadsAsTheRepeatUntilStored)
     EXPECT_EQ(RuleText::EffectLine(config), QStringLiteral("Warns after 40m"));
 }
 
+TEST(RuleTextTest, StoredMinutesBeyondTheirRangeReadAsTheLargestAllowed)
+{
+    // 35,791,395 minutes is the smallest number whose seconds no longer fit an int.
+    GroupConfig config = Config(true, true, true, 35'791'395);
+    config.SetWarnAfterMin(35'791'395);
+    config.SetWarnRepeatMin(35'791'395);
+    EXPECT_EQ(
+        RuleText::EffectLine(config), QStringLiteral("Warns after 24h 00m, every 12h 00m\nRestrict to 24h 00m/day"));
+    EXPECT_EQ(RuleText::RestrictSummary(config), QStringLiteral("Restrict to 24h 00m/day"));
+}
+
 TEST(RuleTextTest, PluralAddsAnSExceptForOne)
 {
     EXPECT_EQ(RuleText::Plural(1, QStringLiteral("open")), QStringLiteral("1 open"));

@@ -138,12 +138,35 @@ TEST_F(ImagesPageViewModelTest, AddingAFolderPutsItOnTopSelectsItAndStoresIt)
     Settle();
     EXPECT_EQ(Page().status(), QStringLiteral("Showing “Lakes”. 12 images found."));
 
-    // The same folder in other letters only selects it again.
+    // The same folder again only selects it again.
     Page().select(Page().BuiltIn());
-    Page().addFolder(QStringLiteral("/PICTURES/LAKES"));
+    Page().addFolder(QStringLiteral("/pictures/Lakes"));
     EXPECT_EQ(Page().sources()->count(), 2);
     EXPECT_TRUE(Page().At(0)->isSelected());
     EXPECT_EQ(Settings().BlockScreen().ImageFolders.size(), 1);
+}
+
+TEST_F(ImagesPageViewModelTest, FoldersDifferingInLetterCaseAreAsManyAsTheFileSystemHas)
+{
+    Page().addFolder(QStringLiteral("/home/u/Pics"));
+    Page().addFolder(QStringLiteral("/home/u/pics"));
+#ifdef Q_OS_WIN
+    // One folder: the second spelling selects the first.
+    EXPECT_EQ(Names(), QStringList({ QStringLiteral("Pics"), QStringLiteral("Built-in pictures") }));
+    EXPECT_EQ(Settings().BlockScreen().ImageFolders, QStringList({ QStringLiteral("/home/u/Pics") }));
+#else
+    // Two folders on Linux: each listed, stored and removed on its own.
+    EXPECT_EQ(
+        Names(), QStringList({ QStringLiteral("pics"), QStringLiteral("Pics"), QStringLiteral("Built-in pictures") }));
+    EXPECT_EQ(Settings().BlockScreen().ImageFolders,
+        QStringList({ QStringLiteral("/home/u/Pics"), QStringLiteral("/home/u/pics") }));
+    EXPECT_EQ(Settings().BlockScreen().ImageFolder, QStringLiteral("/home/u/pics"));
+    Page().select(Page().At(1));
+    EXPECT_EQ(Settings().BlockScreen().ImageFolder, QStringLiteral("/home/u/Pics"));
+    Page().remove(Page().At(0));
+    EXPECT_EQ(Settings().BlockScreen().ImageFolders, QStringList({ QStringLiteral("/home/u/Pics") }));
+    EXPECT_TRUE(Page().At(0)->isSelected());
+#endif
 }
 
 TEST_F(ImagesPageViewModelTest, TheStatusCountsTheSelectedFolder)
@@ -193,7 +216,11 @@ TEST_F(ImagesPageViewModelTest, RemovingTheSelectedFolderFallsBackToTheBuiltInPi
     const BlockScreenConfig stored = Settings().BlockScreen();
     EXPECT_TRUE(stored.UseBuiltInImages);
     EXPECT_EQ(stored.ImageFolder, QString());
+#ifdef Q_OS_WIN
     EXPECT_TRUE(stored.ImageFolders.isEmpty()); // "/A" went with "/a"
+#else
+    EXPECT_EQ(stored.ImageFolders, QStringList({ QStringLiteral("/A") })); // another folder on Linux
+#endif
     EXPECT_TRUE(Page().BuiltIn()->isSelected());
     EXPECT_EQ(Page().status(), QStringLiteral("Showing the built-in pictures."));
 

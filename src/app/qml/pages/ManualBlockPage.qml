@@ -200,6 +200,14 @@ Item {
                                         }
                                     }
                                 }
+                                StyledText {
+                                    objectName: "RecorderMessage"
+                                    classes: "small muted"
+                                    visible: text !== ""
+                                    text: recorder.message
+                                    wrapMode: Text.Wrap
+                                    Layout.fillWidth: true
+                                }
                             }
 
                             StyledButton {

@@ -2,6 +2,7 @@
 
 #include "MembersSectionViewModel.h"
 #include "StatusRowViewModel.h"
+#include "common/StoredMinutes.h"
 #include "guard/GroupConfig.h"
 #include "guard/RuleColors.h"
 #include "reporting/Format.h"
@@ -21,9 +22,9 @@
 namespace qv {
 namespace {
 
-QString Minutes(int minutes)
+QString Minutes(const StoredMinutes& range, int minutes)
 {
-    return Format::Duration(minutes * 60);
+    return Format::Duration(range.Seconds(minutes));
 }
 
 } // namespace
@@ -220,18 +221,19 @@ void RuleEditorViewModel::RebuildStatus()
     m_statusRows->Clear();
     const GroupConfig& config = m_group.Config;
     if (config.WarnEnabled) {
-        QString sub = config.WarnRemindAgain ? QStringLiteral("then every ") + Minutes(config.WarnRepeatMin())
-                                             : QStringLiteral("Once a day");
+        QString sub = config.WarnRemindAgain
+            ? QStringLiteral("then every ") + Minutes(StoredMinutes::WarnRepeat, config.WarnRepeatMin())
+            : QStringLiteral("Once a day");
         if (config.WarnStyle == WarnStyle::FullScreen) {
             sub += QStringLiteral("  ·  Full screen");
         }
-        m_statusRows->Append(new StatusRowViewModel(
-            QStringLiteral("WARNS"), QStringLiteral("After ") + Minutes(config.WarnAfterMin()), sub));
+        m_statusRows->Append(new StatusRowViewModel(QStringLiteral("WARNS"),
+            QStringLiteral("After ") + Minutes(StoredMinutes::WarnAfter, config.WarnAfterMin()), sub));
     }
     if (config.RestrictEnabled) {
-        const QString main = config.RestrictAfterMinutes <= 0
-            ? QStringLiteral("From the first minute")
-            : QStringLiteral("After ") + Minutes(config.RestrictAfterMinutes) + QStringLiteral(" a day");
+        const QString main = config.RestrictAfterMinutes <= 0 ? QStringLiteral("From the first minute")
+                                                              : QStringLiteral("After ")
+                + Minutes(StoredMinutes::RestrictAfter, config.RestrictAfterMinutes) + QStringLiteral(" a day");
         m_statusRows->Append(new StatusRowViewModel(QStringLiteral("BLOCKS"), main, std::nullopt));
     }
     SetProperty(m_hasStatus, m_statusRows->count() > 0, { "hasStatus" });

@@ -1,5 +1,6 @@
 #include "RuleText.h"
 
+#include "common/StoredMinutes.h"
 #include "guard/GroupConfig.h"
 #include "guard/GuardGroup.h"
 #include "reporting/Format.h"
@@ -21,16 +22,19 @@ QString RuleText::RestrictSummary(const GroupConfig& config)
     if (config.RestrictAfterMinutes <= 0) {
         return QStringLiteral("Blocked all day");
     }
-    return QStringLiteral("Restrict to ") + Format::Duration(config.RestrictAfterMinutes * 60) + QStringLiteral("/day");
+    return QStringLiteral("Restrict to ")
+        + Format::Duration(StoredMinutes::RestrictAfter.Seconds(config.RestrictAfterMinutes)) + QStringLiteral("/day");
 }
 
 QString RuleText::EffectLine(const GroupConfig& config)
 {
     QStringList lines;
     if (config.WarnEnabled) {
-        QString line = QStringLiteral("Warns after ") + Format::Duration(config.WarnAfterMin() * 60);
+        QString line = QStringLiteral("Warns after ")
+            + Format::Duration(StoredMinutes::WarnAfter.Seconds(config.WarnAfterMin()));
         if (config.WarnRemindAgain) {
-            line += QStringLiteral(", every ") + Format::Duration(config.WarnRepeatMin() * 60);
+            line += QStringLiteral(", every ")
+                + Format::Duration(StoredMinutes::WarnRepeat.Seconds(config.WarnRepeatMin()));
         }
         lines.append(line);
     }

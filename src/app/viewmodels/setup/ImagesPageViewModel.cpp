@@ -10,6 +10,17 @@
 
 namespace qv {
 
+namespace {
+
+// Folders are told apart as the file system does: by letter case on Linux, not on Windows.
+#ifdef Q_OS_WIN
+constexpr Qt::CaseSensitivity kFolderCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity kFolderCase = Qt::CaseSensitive;
+#endif
+
+} // namespace
+
 ImagesPageViewModel::ImagesPageViewModel(IAppSettingsService& settings, IBlockScreenPictures& pictures,
     std::shared_ptr<IUiDispatcher> dispatcher, QObject* parent)
     : ViewModelBase(parent)
@@ -79,8 +90,7 @@ ImageSourceOption* ImagesPageViewModel::FindFolderOption(const QString& path) co
 {
     for (QObject* row : m_sources->rows()) {
         auto* option = qobject_cast<ImageSourceOption*>(row);
-        if (option != nullptr && !option->isBuiltIn()
-            && option->folderPath().compare(path, Qt::CaseInsensitive) == 0) {
+        if (option != nullptr && !option->isBuiltIn() && option->folderPath().compare(path, kFolderCase) == 0) {
             return option;
         }
     }
@@ -177,8 +187,7 @@ void ImagesPageViewModel::remove(ImageSourceOption* option)
     option->ReleaseThumbnails();
     m_sources->Remove(option);
     BlockScreenConfig config = m_settings.BlockScreen();
-    config.ImageFolders.removeIf(
-        [&path](const QString& stored) { return stored.compare(path, Qt::CaseInsensitive) == 0; });
+    config.ImageFolders.removeIf([&path](const QString& stored) { return stored.compare(path, kFolderCase) == 0; });
     if (wasSelected) {
         config.ImageFolder.clear();
         config.UseBuiltInImages = true;
