@@ -113,15 +113,7 @@ int SettingsTable::LoosenDelaySec() const
     return ReadInt(SettingKeys::LoosenDelaySec, 60);
 }
 
-bool SettingsTable::EmergencyBypass() const
-{
-    return ReadBool(SettingKeys::EmergencyBypass);
-}
 
-void SettingsTable::SetEmergencyBypass(bool on)
-{
-    WriteBool(SettingKeys::EmergencyBypass, on);
-}
 
 int SettingsTable::EmergencyBypassMax() const
 {
@@ -133,35 +125,11 @@ void SettingsTable::SetEmergencyBypassMax(int count)
     WriteInt(SettingKeys::EmergencyBypassMax, std::clamp(count, 0, 3));
 }
 
-int SettingsTable::EmergencyBypassUsed() const
-{
-    return ReadInt(SettingKeys::EmergencyBypassUsed, 0);
-}
 
-void SettingsTable::SetEmergencyBypassUsed(int count)
-{
-    WriteInt(SettingKeys::EmergencyBypassUsed, count);
-}
 
-QDate SettingsTable::EmergencyBypassUsedDay() const
-{
-    return ReadDay(SettingKeys::EmergencyBypassUsedDay);
-}
 
-void SettingsTable::SetEmergencyBypassUsedDay(const QDate& day)
-{
-    WriteDay(SettingKeys::EmergencyBypassUsedDay, day);
-}
 
-int SettingsTable::PauseLengthMin() const
-{
-    return ReadClampedInt(SettingKeys::PauseLengthMin, 15, 1, 30);
-}
 
-void SettingsTable::SetPauseLengthMin(int minutes)
-{
-    WriteInt(SettingKeys::PauseLengthMin, std::clamp(minutes, 1, 30));
-}
 
 bool SettingsTable::SettingsLocked() const
 {
@@ -184,52 +152,13 @@ void SettingsTable::SetLastPage(const QString& page)
     m_database.SetSetting(SettingKeys::LastPage, page.isNull() ? QStringLiteral("") : page);
 }
 
-QDate SettingsTable::SnoozeBudgetUsedDay() const
-{
-    return ReadDay(SettingKeys::SnoozeBudgetUsedDay);
-}
 
-void SettingsTable::SetSnoozeBudgetUsedDay(const QDate& day)
-{
-    WriteDay(SettingKeys::SnoozeBudgetUsedDay, day);
-}
 
-std::optional<int> SettingsTable::WindowWidth() const
-{
-    const int width = ReadInt(SettingKeys::WindowWidth, 0);
-    return width > 0 ? std::optional<int>(width) : std::nullopt;
-}
 
-std::optional<int> SettingsTable::WindowHeight() const
-{
-    const int height = ReadInt(SettingKeys::WindowHeight, 0);
-    return height > 0 ? std::optional<int>(height) : std::nullopt;
-}
 
-void SettingsTable::SetWindowSize(int width, int height)
-{
-    WriteInt(SettingKeys::WindowWidth, width);
-    WriteInt(SettingKeys::WindowHeight, height);
-}
 
-bool SettingsTable::AutostartDefaulted() const
-{
-    return ReadBool(SettingKeys::AutostartDefaulted);
-}
 
-void SettingsTable::SetAutostartDefaulted()
-{
-    WriteBool(SettingKeys::AutostartDefaulted, true);
-}
 
-bool SettingsTable::SupportPromptDone() const
-{
-    return ReadBool(SettingKeys::SupportPromptDone);
-}
 
-void SettingsTable::SetSupportPromptDone()
-{
-    WriteBool(SettingKeys::SupportPromptDone, true);
-}
 
 } // namespace qv

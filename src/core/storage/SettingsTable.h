@@ -23,38 +23,14 @@ public:
     void SetIdleThresholdSec(int seconds);
     // Seconds the sentence gate makes the user wait; default 60, no range.
     int LoosenDelaySec() const;
-    bool EmergencyBypass() const;
-    void SetEmergencyBypass(bool on);
     // Emergency bypasses allowed a day; default 1, kept within 0..3 on reading and writing.
     int EmergencyBypassMax() const;
     void SetEmergencyBypassMax(int count);
-    // Bypasses used on EmergencyBypassUsedDay; default 0.
-    int EmergencyBypassUsed() const;
-    void SetEmergencyBypassUsed(int count);
-    // Invalid when absent or unreadable.
-    QDate EmergencyBypassUsedDay() const;
-    void SetEmergencyBypassUsedDay(const QDate& day);
-    // Minutes of the daily pause; default 15, kept within 1..30 on reading and writing.
-    int PauseLengthMin() const;
-    void SetPauseLengthMin(int minutes);
     bool SettingsLocked() const;
     void SetSettingsLocked(bool locked);
     // Key of the page shown last; "" for none.
     QString LastPage() const;
     void SetLastPage(const QString& page);
-    // Invalid when absent or unreadable.
-    QDate SnoozeBudgetUsedDay() const;
-    void SetSnoozeBudgetUsedDay(const QDate& day);
-    // The main window's size; nothing when absent, unreadable or not above 0.
-    std::optional<int> WindowWidth() const;
-    std::optional<int> WindowHeight() const;
-    void SetWindowSize(int width, int height);
-    // Set to "1" once start-with-Windows was turned on at first run.
-    bool AutostartDefaulted() const;
-    void SetAutostartDefaulted();
-    // Set to "1" once the support prompt was answered.
-    bool SupportPromptDone() const;
-    void SetSupportPromptDone();
 
     // The generic forms the accessors above are built from.
     int ReadInt(const QString& key, int fallback) const;

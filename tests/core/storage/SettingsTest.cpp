@@ -90,9 +90,9 @@ TEST_F(Settings, StoredFormsReadWithDefaultsAndRanges)
     };
     const auto poll = [](const SettingsTable& s) { return s.PollIntervalSec(); };
     const auto idle = [](const SettingsTable& s) { return s.IdleThresholdSec(); };
-    const auto pause = [](const SettingsTable& s) { return s.PauseLengthMin(); };
+    const auto pause = [](const SettingsTable& s) { return s.ReadClampedInt(SettingKeys::PauseLengthMin, 15, 1, 30); };
     const auto bypassMax = [](const SettingsTable& s) { return s.EmergencyBypassMax(); };
-    const auto bypassUsed = [](const SettingsTable& s) { return s.EmergencyBypassUsed(); };
+    const auto bypassUsed = [](const SettingsTable& s) { return s.ReadInt(SettingKeys::EmergencyBypassUsed, 0); };
     const auto loosen = [](const SettingsTable& s) { return s.LoosenDelaySec(); };
     const Case cases[] = {
         { SettingKeys::PollIntervalSec, "4", poll, 4 },
@@ -132,42 +132,30 @@ TEST_F(Settings, EveryKindReadsBackAfterReopening)
 {
     {
         SettingsTable settings(*m_database);
-        EXPECT_FALSE(settings.EmergencyBypass());
-        EXPECT_FALSE(settings.WindowWidth().has_value());
-        EXPECT_FALSE(settings.EmergencyBypassUsedDay().isValid());
+        EXPECT_FALSE(settings.ReadBool(SettingKeys::EmergencyBypass));
+        EXPECT_FALSE(settings.ReadDay(SettingKeys::EmergencyBypassUsedDay).isValid());
         EXPECT_EQ(settings.LastPage(), QStringLiteral(""));
 
         settings.SetIdleThresholdSec(240);
-        settings.SetEmergencyBypass(true);
+        settings.WriteBool(SettingKeys::EmergencyBypass, true);
         settings.SetEmergencyBypassMax(9); // clamped on write
-        settings.SetEmergencyBypassUsed(1);
-        settings.SetEmergencyBypassUsedDay(QDate(2024, 1, 5));
-        settings.SetPauseLengthMin(0); // clamped on write
+        settings.WriteInt(SettingKeys::EmergencyBypassUsed, 1);
+        settings.WriteDay(SettingKeys::EmergencyBypassUsedDay, QDate(2024, 1, 5));
         settings.SetSettingsLocked(true);
         settings.SetLastPage(QStringLiteral("alarms"));
-        settings.SetSnoozeBudgetUsedDay(QDate(2023, 12, 31));
-        settings.SetWindowSize(1280, 0);
-        settings.SetAutostartDefaulted();
-        settings.SetSupportPromptDone();
         m_database->SetSetting(SettingKeys::Alarms, QStringLiteral("{\"items\":[]}"));
     }
     Reopen();
     SettingsTable settings(*m_database);
     EXPECT_EQ(settings.IdleThresholdSec(), 240);
-    EXPECT_TRUE(settings.EmergencyBypass());
+    EXPECT_TRUE(settings.ReadBool(SettingKeys::EmergencyBypass));
     EXPECT_EQ(m_database->GetSetting(SettingKeys::EmergencyBypassMax), QStringLiteral("3"));
     EXPECT_EQ(settings.EmergencyBypassMax(), 3);
-    EXPECT_EQ(settings.EmergencyBypassUsed(), 1);
+    EXPECT_EQ(settings.ReadInt(SettingKeys::EmergencyBypassUsed, 0), 1);
     EXPECT_EQ(m_database->GetSetting(SettingKeys::EmergencyBypassUsedDay), QStringLiteral("2024-01-05"));
-    EXPECT_EQ(settings.EmergencyBypassUsedDay(), QDate(2024, 1, 5));
-    EXPECT_EQ(settings.PauseLengthMin(), 1);
+    EXPECT_EQ(settings.ReadDay(SettingKeys::EmergencyBypassUsedDay), QDate(2024, 1, 5));
     EXPECT_TRUE(settings.SettingsLocked());
     EXPECT_EQ(settings.LastPage(), QStringLiteral("alarms"));
-    EXPECT_EQ(settings.SnoozeBudgetUsedDay(), QDate(2023, 12, 31));
-    EXPECT_EQ(settings.WindowWidth(), 1280);
-    EXPECT_FALSE(settings.WindowHeight().has_value()) << "0 or less is not restored";
-    EXPECT_TRUE(settings.AutostartDefaulted());
-    EXPECT_TRUE(settings.SupportPromptDone());
     EXPECT_EQ(m_database->GetSetting(SettingKeys::Alarms), QStringLiteral("{\"items\":[]}"));
     EXPECT_EQ(settings.PollIntervalSec(), 4);
     EXPECT_EQ(settings.LoosenDelaySec(), 60);
