@@ -220,6 +220,53 @@ bool Desktop::SetUpMonitors()
             QStringLiteral("none") });
 }
 
+bool Desktop::Wmctrl(const QStringList& arguments) const
+{
+    QProcess process;
+    process.setProcessEnvironment(m_environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QStringLiteral("wmctrl"), arguments);
+    return process.waitForFinished(10'000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+std::vector<std::uint32_t> Desktop::Stacking() const
+{
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(m_connection,
+        xcb_get_property(m_connection, 0, m_rootWindow, Atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW, 0, 4096),
+        nullptr);
+    std::vector<std::uint32_t> windows;
+    if (reply != nullptr) {
+        const auto* begin = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        windows.assign(begin, begin + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return windows;
+}
+
+void Desktop::RecordKeys(std::uint32_t window)
+{
+    const std::uint32_t mask = XCB_EVENT_MASK_KEY_PRESS;
+    xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(m_connection);
+    m_keyPresses[window] += 0;
+}
+
+int Desktop::KeyPresses(std::uint32_t window)
+{
+    // A round trip first, so that every event the server sent before now has arrived.
+    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+        if ((event->response_type & 0x7F) == XCB_KEY_PRESS) {
+            const auto* press = reinterpret_cast<const xcb_key_press_event_t*>(event);
+            if (const auto it = m_keyPresses.find(press->event); it != m_keyPresses.end()) {
+                ++it->second;
+            }
+        }
+        std::free(event);
+    }
+    return m_keyPresses[window];
+}
+
 bool Desktop::Xrandr(const QStringList& arguments) const
 {
     QProcess process;

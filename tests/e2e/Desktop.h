@@ -15,6 +15,7 @@
 #include <QThread>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -91,6 +92,14 @@ public:
     std::uint32_t ActiveWindow() const;
     // The screen's pixels in the rectangle (root coordinates); null when they cannot be read.
     QImage Screenshot(const QRect& area) const;
+    // Runs wmctrl with the arguments on this display; whether it succeeded.
+    bool Wmctrl(const QStringList& arguments) const;
+    // The window manager's stacking order of its clients (_NET_CLIENT_LIST_STACKING), bottom to top.
+    std::vector<std::uint32_t> Stacking() const;
+    // Starts counting the key presses that reach a window made by MakeWindow.
+    void RecordKeys(std::uint32_t window);
+    // The key presses that reached a recorded window so far.
+    int KeyPresses(std::uint32_t window);
     // Runs xrandr with the arguments on this display; whether it succeeded.
     bool Xrandr(const QStringList& arguments) const;
 
@@ -119,6 +128,7 @@ private:
     xcb_connection_t* m_connection = nullptr;
     xcb_window_t m_rootWindow = 0;
     std::vector<std::unique_ptr<QProcess>> m_processes; // stopped in reverse order
+    std::map<std::uint32_t, int> m_keyPresses; // by recorded window
 };
 
 } // namespace qv::e2e

@@ -8,7 +8,10 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QElapsedTimer>
+#include <QThread>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -541,6 +544,191 @@ TEST_F(PromptE2eTest, TheTypedSentenceEndsAWarningOnlyWhenItIsTypedExactlyAndNev
     EXPECT_EQ(CountLog(answered), 1);
     EXPECT_TRUE(WaitUntilNoPrompt(pid, 10'000)) << Describe(PromptWindows(pid), D()).toStdString();
 
+    EXPECT_TRUE(D().LogEntries().filter(QStringLiteral("ERROR")).isEmpty()) << D().LogText().toStdString();
+    program.terminate();
+    EXPECT_EQ(Desktop::WaitForExit(program, kExitMs), std::optional<int>(0));
+}
+
+// The escapes tried on a block window: each as another program or the window manager would do it to the
+// window given.
+struct WindowEscape {
+    const char* Name;
+    std::function<void(Desktop&, std::uint32_t window, const QRect& monitor)> Try;
+};
+
+const WindowEscape kWindowEscapes[] = {
+    { "minimise",
+        [](Desktop& d, std::uint32_t window, const QRect&) {
+            d.Xdotool({ QStringLiteral("windowminimize"), QString::number(window) });
+        } },
+    { "unmap",
+        [](Desktop& d, std::uint32_t window, const QRect&) {
+            d.Xdotool({ QStringLiteral("windowunmap"), QString::number(window) });
+        } },
+    { "wm-close",
+        [](Desktop& d, std::uint32_t window, const QRect&) {
+            d.Wmctrl({ QStringLiteral("-i"), QStringLiteral("-c"), QString::number(window) });
+        } },
+    { "destroy",
+        [](Desktop& d, std::uint32_t window, const QRect&) {
+            d.Xdotool({ QStringLiteral("windowclose"), QString::number(window) });
+        } },
+    { "move-off",
+        [](Desktop& d, std::uint32_t window, const QRect& monitor) {
+            d.Xdotool({ QStringLiteral("windowmove"), QString::number(window), QString::number(monitor.x() + 500),
+                QString::number(monitor.y() + 300) });
+        } },
+};
+
+TEST_F(PromptE2eTest, ABlockWindowOrMirrorHiddenDestroyedOrMovedIsBackOverItsMonitorWithinASecond)
+{
+    GroupConfig config;
+    config.RestrictEnabled = true;
+    config.RestrictAfterMinutes = 1;
+    AddRule(config, 50);
+    ShowGame();
+    QProcess& program = StartProgram();
+    const qint64 pid = program.processId();
+    ASSERT_TRUE(WaitUntilCovered(pid, 60'000)) << Describe(PromptWindows(pid), D()).toStdString() << "\n"
+                                               << D().LogText().toStdString();
+    // Drawn, and every window settled with the window manager.
+    ASSERT_TRUE(PollUntil([&] { return TextsDrawn(D().Screenshot(kMiddle)); }, 10'000));
+    PollUntil([] { return false; }, 1'000);
+
+    // The prompt covers the MIDDLE monitor (the game's); a mirror covers the LEFT one.
+    const std::pair<const char*, QRect> targets[] = { { "prompt", kMiddle }, { "mirror", kLeft } };
+    for (const WindowEscape& escape : kWindowEscapes) {
+        for (const auto& [target, monitor] : targets) {
+            const QString name = QStringLiteral("%1-%2").arg(QLatin1String(escape.Name), QLatin1String(target));
+            SCOPED_TRACE(name.toStdString());
+            const auto windows = PromptWindows(pid);
+            ASSERT_TRUE(windows.contains({ monitor.x(), monitor.y() })) << Describe(windows, D()).toStdString();
+            const std::uint32_t window = windows.at({ monitor.x(), monitor.y() });
+            QElapsedTimer tried;
+            tried.start();
+            escape.Try(D(), window, monitor);
+            // A second after the attempt every monitor is covered again, each by one window of its size.
+            QThread::msleep(static_cast<unsigned long>(std::max<qint64>(0, 1'000 - tried.elapsed())));
+            EXPECT_TRUE(CoversEveryMonitor(pid)) << Describe(PromptWindows(pid), D()).toStdString();
+            SaveScreenshots(QStringLiteral("hold-") + name);
+            // Filled as before: the block screen drawn again on that monitor.
+            EXPECT_TRUE(PollUntil([&] { return TextsDrawn(D().Screenshot(monitor)); }, 2'000));
+            if (QLatin1String(target) == QLatin1String("prompt")) {
+                const std::uint32_t prompt = PromptWindows(pid).at({ kMiddle.x(), kMiddle.y() });
+                EXPECT_TRUE(PollUntil([&] { return D().ActiveWindow() == prompt; }, 1'000))
+                    << D().ActiveWindow() << " is active, not the prompt " << prompt;
+            }
+            // Settled before the next attempt.
+            ASSERT_TRUE(WaitUntilCovered(pid, 5'000)) << Describe(PromptWindows(pid), D()).toStdString();
+            PollUntil([] { return false; }, 600);
+        }
+    }
+    EXPECT_EQ(program.state(), QProcess::Running);
+    EXPECT_TRUE(D().LogEntries().filter(QStringLiteral("ERROR")).isEmpty()) << D().LogText().toStdString();
+    program.terminate();
+    EXPECT_EQ(Desktop::WaitForExit(program, kExitMs), std::optional<int>(0));
+}
+
+// What the blocked program, or the user on its behalf, does to come back over the block.
+struct GameEscape {
+    const char* Name;
+    std::function<void(Desktop&, std::uint32_t game)> Try;
+};
+
+const GameEscape kGameEscapes[] = {
+    { "windowactivate",
+        [](Desktop& d, std::uint32_t game) {
+            d.Xdotool({ QStringLiteral("windowactivate"), QString::number(game) });
+        } },
+    { "alt-tab",
+        [](Desktop& d, std::uint32_t) {
+            d.Xdotool({ QStringLiteral("key"), QStringLiteral("alt+Tab") });
+        } },
+    { "fullscreen",
+        [](Desktop& d, std::uint32_t game) {
+            d.Xdotool({ QStringLiteral("windowactivate"), QString::number(game) });
+            d.Wmctrl({ QStringLiteral("-i"), QStringLiteral("-r"), QString::number(game), QStringLiteral("-b"),
+                QStringLiteral("add,fullscreen") });
+        } },
+    // Always on top alone leaves it under the block, which is in that layer already; brought forward
+    // then, it would be the top of that layer.
+    { "above",
+        [](Desktop& d, std::uint32_t game) {
+            d.Wmctrl({ QStringLiteral("-i"), QStringLiteral("-r"), QString::number(game), QStringLiteral("-b"),
+                QStringLiteral("add,above") });
+            d.Xdotool({ QStringLiteral("windowactivate"), QString::number(game) });
+        } },
+};
+
+TEST_F(PromptE2eTest, TheBlockedProgramCannotComeBackOverTheBlockNorGetTheKeysTypedMeanwhile)
+{
+    GroupConfig config;
+    config.RestrictEnabled = true;
+    config.RestrictAfterMinutes = 1;
+    AddRule(config, 50);
+    const std::uint32_t game = ShowGame();
+    D().RecordKeys(game);
+    const QSize gameSize = D().WindowSize(game).value_or(QSize());
+    auto gameState = [&](const char* change) {
+        D().Wmctrl({ QStringLiteral("-i"), QStringLiteral("-r"), QString::number(game), QStringLiteral("-b"),
+            QLatin1String(change) });
+    };
+    // The game draws nothing but its white background; the block has no white.
+    auto gameShows = [&] {
+        const QImage shot = D().Screenshot(kMiddle);
+        const QPoint centre = D().WindowGeometry(game).value_or(kMiddle).center() - kMiddle.topLeft();
+        return !shot.isNull() && shot.rect().contains(centre) && shot.pixel(centre) == 0xFFFFFFFF;
+    };
+    // Already full screen when the block comes: covered all the same.
+    gameState("add,fullscreen");
+    ASSERT_TRUE(PollUntil([&] { return D().WindowGeometry(game) == kMiddle; }, 5'000));
+    QProcess& program = StartProgram();
+    const qint64 pid = program.processId();
+    ASSERT_TRUE(WaitUntilCovered(pid, 60'000)) << Describe(PromptWindows(pid), D()).toStdString() << "\n"
+                                               << D().LogText().toStdString();
+    const std::uint32_t prompt = PromptWindows(pid).at({ kMiddle.x(), kMiddle.y() });
+    ASSERT_TRUE(PollUntil([&] { return D().ActiveWindow() == prompt; }, 10'000));
+    ASSERT_TRUE(PollUntil([&] { return TextsDrawn(D().Screenshot(kMiddle)); }, 10'000));
+    EXPECT_FALSE(gameShows());
+    SaveScreenshots(QStringLiteral("hold-game-fullscreen-before"));
+    gameState("remove,fullscreen");
+    ASSERT_TRUE(PollUntil([&] { return D().WindowSize(game) == gameSize; }, 5'000));
+    PollUntil([] { return false; }, 1'000);
+    const QRect gameArea = D().WindowGeometry(game).value_or(QRect());
+    ASSERT_TRUE(kMiddle.contains(gameArea)) << gameArea.x() << "," << gameArea.y();
+    auto stackedAbove = [&](std::uint32_t upper, std::uint32_t lower) {
+        const std::vector<std::uint32_t> stacking = D().Stacking();
+        const auto u = std::find(stacking.begin(), stacking.end(), upper);
+        const auto l = std::find(stacking.begin(), stacking.end(), lower);
+        return u != stacking.end() && l != stacking.end() && u > l;
+    };
+
+    for (const GameEscape& escape : kGameEscapes) {
+        SCOPED_TRACE(escape.Name);
+        QElapsedTimer tried;
+        tried.start();
+        escape.Try(D(), game);
+        // Keys typed while the game is being brought forward, and after it has been (when it is): none
+        // reaches it.
+        for (int i = 0; i < 3; ++i) {
+            PollUntil([&] { return D().ActiveWindow() == game; }, 150);
+            Keys({ QStringLiteral("q"), QStringLiteral("w"), QStringLiteral("e") });
+        }
+        QThread::msleep(static_cast<unsigned long>(std::max<qint64>(0, 1'000 - tried.elapsed())));
+        // A second after the attempt the prompt is in front with the keyboard and the game is hidden.
+        const std::uint32_t now = PromptWindows(pid).at({ kMiddle.x(), kMiddle.y() });
+        EXPECT_EQ(D().ActiveWindow(), now) << "the game is " << game;
+        EXPECT_TRUE(stackedAbove(now, game));
+        EXPECT_FALSE(gameShows());
+        EXPECT_TRUE(CoversEveryMonitor(pid)) << Describe(PromptWindows(pid), D()).toStdString();
+        SaveScreenshots(QStringLiteral("hold-game-") + QLatin1String(escape.Name));
+        Keys({ QStringLiteral("a"), QStringLiteral("s"), QStringLiteral("d") });
+        EXPECT_EQ(D().KeyPresses(game), 0);
+        // The game as it was before the next attempt: a plain window.
+        gameState("remove,fullscreen,above");
+        PollUntil([] { return false; }, 600);
+    }
+    EXPECT_EQ(program.state(), QProcess::Running);
     EXPECT_TRUE(D().LogEntries().filter(QStringLiteral("ERROR")).isEmpty()) << D().LogText().toStdString();
     program.terminate();
     EXPECT_EQ(Desktop::WaitForExit(program, kExitMs), std::optional<int>(0));

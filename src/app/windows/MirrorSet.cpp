@@ -118,6 +118,18 @@ QList<QWindow*> MirrorSet::Mirrors() const
     return windows;
 }
 
+QList<std::pair<QWindow*, MonitorInfo>> MirrorSet::Placed() const
+{
+    QList<std::pair<QWindow*, MonitorInfo>> placed;
+    if (m_prompt) {
+        placed.append({ m_prompt.data(), m_home });
+    }
+    for (const Mirror& mirror : m_mirrors) {
+        placed.append({ mirror.Window.get(), mirror.Monitor });
+    }
+    return placed;
+}
+
 QWindow* MirrorSet::MirrorOn(const MonitorId& id) const
 {
     for (const Mirror& mirror : m_mirrors) {

@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -41,6 +42,8 @@ public:
     QList<QWindow*> Mirrors() const;
     // The mirror covering a monitor, or null.
     QWindow* MirrorOn(const MonitorId& id) const;
+    // The prompt (first, while it lives) and every mirror, each with the monitor it is to cover.
+    QList<std::pair<QWindow*, MonitorInfo>> Placed() const;
     bool IsClosed() const { return m_closed; }
 
 private:

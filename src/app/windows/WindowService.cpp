@@ -4,6 +4,7 @@
 #include "services/LastResort.h"
 #include "windows/GuardPromptWindow.h"
 #include "windows/MirrorSet.h"
+#include "windows/PromptHold.h"
 #include "interventions/ScreenLayout.h"
 #include "viewmodels/FocusPanelViewModel.h"
 #include "viewmodels/GuardPromptViewModel.h"
@@ -185,11 +186,14 @@ bool WindowService::ShowPrompt(std::shared_ptr<IGuardPrompt> prompt)
                 });
         }
         prepared->clear();
-        // 4. Monitors plugged in, unplugged or rescaled are followed on every tick.
-        connect(window, &GuardWindow::ticked, this, [mirrors] {
+        // 4. Monitors plugged in, unplugged or rescaled are followed on every tick; windows hidden,
+        // destroyed, moved or covered are put back as soon as X reports it, and on every tick.
+        auto* hold = new PromptHold(*window, mirrors);
+        connect(window, &GuardWindow::ticked, this, [mirrors, hold] {
             if (mirrors) {
                 mirrors->Sync();
             }
+            hold->Check();
         });
         // 5. Closed: the mirrors go, the table forgets the window (when it is still this one).
         connect(window, &GuardWindow::closed, this, [this, groupId, window, mirrors] {
