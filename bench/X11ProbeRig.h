@@ -6,11 +6,11 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <memory>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <poll.h>
 #include <spawn.h>
 #include <string>

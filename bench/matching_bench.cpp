@@ -3,10 +3,8 @@
 
 #include "matching/PatternMatcher.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QString>
-
+#include <benchmark/benchmark.h>
 #include <vector>
 
 namespace {
@@ -22,15 +20,15 @@ struct Member {
 // 50 websites (known site names, hosts, addresses), as a heavy user's rule set might hold.
 std::vector<Member> ruleMembers()
 {
-    const char* const apps[] = { "steam.exe", "discord.exe", "spotify.exe", "telegram.exe", "whatsapp.exe",
-        "slack.exe", "teams.exe", "zoom.exe", "vlc.exe", "epicgameslauncher.exe" };
+    const char* const apps[] = { "steam.exe", "discord.exe", "spotify.exe", "telegram.exe", "whatsapp.exe", "slack.exe",
+        "teams.exe", "zoom.exe", "vlc.exe", "epicgameslauncher.exe" };
     const char* const appParts[] = { "game", "launcher", "minecraft", "roblox", "valorant", "league" };
-    const char* const titleParts[] = { "shorts", "reels", "for you", "trending", "watch later", "live chat",
-        "episode", "season", "highlights", "playlist" };
-    const char* const titleRegexes[] = { "^\\(\\d+\\)", "\\b(netflix|prime video|hotstar)\\b",
-        "youtube.*shorts", "(?:watch|stream)\\s+\\w+", "gmail$" };
-    const char* const websites[] = { "YouTube", "reddit.com", "Netflix", "https://www.instagram.com/",
-        "x.com", "www.facebook.com", "TikTok", "twitch.tv", "news.ycombinator.com", "example.org" };
+    const char* const titleParts[] = { "shorts", "reels", "for you", "trending", "watch later", "live chat", "episode",
+        "season", "highlights", "playlist" };
+    const char* const titleRegexes[] = { "^\\(\\d+\\)", "\\b(netflix|prime video|hotstar)\\b", "youtube.*shorts",
+        "(?:watch|stream)\\s+\\w+", "gmail$" };
+    const char* const websites[] = { "YouTube", "reddit.com", "Netflix", "https://www.instagram.com/", "x.com",
+        "www.facebook.com", "TikTok", "twitch.tv", "news.ycombinator.com", "example.org" };
 
     std::vector<Member> members;
     for (int rule = 0; rule < 20; ++rule) {

@@ -83,8 +83,8 @@ public:
             const auto [first, last] = DaysOf(report, back);
             const UsageTotals::DayList days = m_history.Days(first, last);
             benchmark::DoNotOptimize(UsageRanking::ForDay(UsageTotals::Sum(days, UsageFilter::Apps)));
-            benchmark::DoNotOptimize(UsageRanking::Split(UsageRanking::Sorted(UsageTotals::Sum(days, UsageFilter::All)),
-                15));
+            benchmark::DoNotOptimize(
+                UsageRanking::Split(UsageRanking::Sorted(UsageTotals::Sum(days, UsageFilter::All)), 15));
             benchmark::DoNotOptimize(UsageSummary::Of(days, kLastDay));
             return;
         }
@@ -131,9 +131,9 @@ void SqlPass(benchmark::State& state, Report report)
 }
 
 // Arg: days before today, for the day report and the breakdown; 0 for the others.
-#define QV_REPORT(name, report, ...)                                                                                  \
-    BENCHMARK_CAPTURE(Cold, name, report)->Args(__VA_ARGS__)->Unit(benchmark::kMicrosecond);                          \
-    BENCHMARK_CAPTURE(Warm, name, report)->Args(__VA_ARGS__)->Unit(benchmark::kMicrosecond);                          \
+#define QV_REPORT(name, report, ...)                                                                                   \
+    BENCHMARK_CAPTURE(Cold, name, report)->Args(__VA_ARGS__)->Unit(benchmark::kMicrosecond);                           \
+    BENCHMARK_CAPTURE(Warm, name, report)->Args(__VA_ARGS__)->Unit(benchmark::kMicrosecond);                           \
     BENCHMARK_CAPTURE(SqlPass, name, report)->Args(__VA_ARGS__)->Unit(benchmark::kMicrosecond)
 
 QV_REPORT(DayToday, Report::Day, { 0 });

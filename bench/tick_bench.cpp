@@ -109,8 +109,8 @@ public:
         m_engine = std::make_unique<GuardEngine>(
             *m_database, *m_guard, *m_alerts, *m_events, *m_snooze, *m_quiet, m_clock, /*ownProcessId=*/1);
         m_continuous = std::make_unique<ContinuousUseMonitor>(*m_database, *m_snooze, *m_quiet, m_clock);
-        m_target = std::make_unique<DailyUsageTargetMonitor>(
-            *m_database, *m_snooze, *m_quiet, m_clock, *m_events, *m_guard);
+        m_target
+            = std::make_unique<DailyUsageTargetMonitor>(*m_database, *m_snooze, *m_quiet, m_clock, *m_events, *m_guard);
         m_alarms = std::make_unique<AlarmMonitor>(*m_database, *m_snooze, *m_quiet, m_clock, *m_events, *m_guard);
         m_sampled = m_tracker->Sampled.subscribeScoped([this](const ActivitySample& sample) {
             m_engine->OnSample(sample);
@@ -208,8 +208,8 @@ private:
 void PerDay(benchmark::State& state)
 {
     // CPU seconds per iteration, times the ticks of a day.
-    state.counters["s_per_day"]
-        = benchmark::Counter(1.0 / kTicksPerDay, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["s_per_day"] = benchmark::Counter(
+        1.0 / kTicksPerDay, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The probe's own sample, as the tracker takes it.

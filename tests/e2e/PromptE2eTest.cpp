@@ -7,8 +7,8 @@
 #include "storage/SqliteParams.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QThread>
 #include <algorithm>
 #include <functional>
@@ -89,8 +89,9 @@ protected:
         group.Members.append(GuardMember { .MatchType = MatchType::AppExact, .Pattern = QStringLiteral("sleep") });
         const qint64 id = store.SaveGroup(group);
         const qint64 now = QDateTime::currentSecsSinceEpoch();
-        db.ExecuteInsert(QStringLiteral("INSERT INTO activity_event (start_ts, duration_sec, app, title, activity_state) "
-                                        "VALUES ($start, $length, 'sleep', 'Game', 'Active');"),
+        db.ExecuteInsert(
+            QStringLiteral("INSERT INTO activity_event (start_ts, duration_sec, app, title, activity_state) "
+                           "VALUES ($start, $length, 'sleep', 'Game', 'Active');"),
             SqliteParams().Add("$start", now - usedSec - 5).Add("$length", usedSec));
         return id;
     }
@@ -110,9 +111,7 @@ protected:
     {
         QProcess& program = D().Start({ QStringLiteral("--minimized") });
         EXPECT_TRUE(PollUntil(
-            [&] {
-                return !D().LogEntries().filter(QRegularExpression(QStringLiteral("^INFO started"))).isEmpty();
-            },
+            [&] { return !D().LogEntries().filter(QRegularExpression(QStringLiteral("^INFO started"))).isEmpty(); },
             kStartMs))
             << D().LogText().toStdString();
         return program;
@@ -172,15 +171,13 @@ protected:
     {
         D().Xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), text });
     }
-    void Keys(const QStringList& keys)
-    {
-        D().Xdotool(QStringList { QStringLiteral("key") } + keys);
-    }
+    void Keys(const QStringList& keys) { D().Xdotool(QStringList { QStringLiteral("key") } + keys); }
 
     // Each monitor's picture in the build folder.
     void SaveScreenshots(const QString& name)
     {
-        const std::pair<const char*, QRect> monitors[] = { { "left", kLeft }, { "middle", kMiddle }, { "right", kRight } };
+        const std::pair<const char*, QRect> monitors[]
+            = { { "left", kLeft }, { "middle", kMiddle }, { "right", kRight } };
         for (const auto& [monitor, rect] : monitors) {
             const QImage shot = D().Screenshot(rect);
             EXPECT_FALSE(shot.isNull());
@@ -360,7 +357,8 @@ TEST_F(PromptE2eTest, EachSnoozeEndsTheBlockAndTheShownCountOfTheDaysSnoozesGoes
     const qint64 pid = program.processId();
     // The pointer out of the way of every button.
     D().Xdotool({ QStringLiteral("mousemove"), QStringLiteral("10"), QStringLiteral("790") });
-    const QString snoozed = QStringLiteral("^INFO LimitPromptViewModel for group -?\\d+ answered Snoozed \\(snooze button\\)$");
+    const QString snoozed
+        = QStringLiteral("^INFO LimitPromptViewModel for group -?\\d+ answered Snoozed \\(snooze button\\)$");
 
     // The snooze button as the prompt draws it, once it stays the same.
     auto snoozeButton = [&](int deadlineMs) -> std::optional<QImage> {
@@ -529,7 +527,8 @@ TEST_F(PromptE2eTest, TheTypedSentenceEndsAWarningOnlyWhenItIsTypedExactlyAndNev
     SaveScreenshots(QStringLiteral("sentence"));
 
     // Each sentence the prompt may show, typed: the shown one ends the warning, and only it.
-    const QString byTyping = QStringLiteral("^INFO LimitPromptViewModel for group -?\\d+ answered Dismissed \\(sentence typed\\)$");
+    const QString byTyping
+        = QStringLiteral("^INFO LimitPromptViewModel for group -?\\d+ answered Dismissed \\(sentence typed\\)$");
     int tried = 0;
     for (const QString& sentence : GuardSentences::All()) {
         clearBox();

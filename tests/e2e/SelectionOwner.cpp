@@ -121,8 +121,8 @@ void SelectionOwner::Answer(const xcb_selection_request_event_t& request)
         for (const char* name : kTextTargets) {
             if (request.target == Atom(name)) {
                 const std::lock_guard lock(m_textMutex);
-                xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, request.requestor, property, request.target,
-                    8, static_cast<std::uint32_t>(m_text.size()), m_text.constData());
+                xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, request.requestor, property, request.target, 8,
+                    static_cast<std::uint32_t>(m_text.size()), m_text.constData());
                 answered = property;
                 break;
             }
@@ -168,9 +168,8 @@ std::optional<QString> SelectionOwner::ReadClipboard(int deadlineMs) const
                 return std::nullopt;
             }
             if (notified) {
-                const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-                    reader, xcb_get_property(reader, 1, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 16),
-                    nullptr));
+                const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(reader,
+                    xcb_get_property(reader, 1, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 16), nullptr));
                 if (!reply) {
                     return std::nullopt;
                 }

@@ -1,12 +1,12 @@
 #include "storage/AppDatabase.h"
 #include "storage/SettingKeys.h"
-#include "windows/QmlModule.h"
 #include "theme/Theme.h"
 #include "viewmodels/BlockConfirmDialogViewModel.h"
 #include "viewmodels/ConfessionDialogViewModel.h"
 #include "viewmodels/ICommand.h"
 #include "viewmodels/SupportPromptViewModel.h"
 #include "windows/DialogWindows.h"
+#include "windows/QmlModule.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
-#include "windows/QmlModule.h"
 #include "theme/Theme.h"
+#include "windows/QmlModule.h"
 
 #include <QDir>
 #include <QFontMetricsF>

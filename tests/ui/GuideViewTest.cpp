@@ -2,10 +2,10 @@
 #include "guide/GuideCatalog.h"
 #include "interaction/INarrationPlayer.h"
 #include "services/GuideNarration.h"
-#include "windows/QmlModule.h"
 #include "theme/Theme.h"
 #include "viewmodels/ICommand.h"
 #include "viewmodels/guide/GuideViewModel.h"
+#include "windows/QmlModule.h"
 
 #include <QDir>
 #include <QImage>

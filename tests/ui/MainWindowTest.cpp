@@ -1,7 +1,6 @@
-#include "services/Messenger.h"
-#include "windows/QmlModule.h"
-#include "theme/Theme.h"
 #include "services/ILiveClock.h"
+#include "services/Messenger.h"
+#include "theme/Theme.h"
 #include "ui/OffscreenMonitor.h"
 #include "viewmodels/ILivePage.h"
 #include "viewmodels/MainWindowViewModel.h"
@@ -9,6 +8,7 @@
 #include "viewmodels/NavigationPages.h"
 #include "viewmodels/PageTemplates.h"
 #include "windows/MainWindowView.h"
+#include "windows/QmlModule.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,30 +1,30 @@
 #include "app/prompts/PromptFixture.h"
-#include "services/UiDispatcher.h"
 #include "interaction/INotificationSound.h"
-#include "windows/GuardPromptWindow.h"
-#include "windows/MirrorSet.h"
 #include "interventions/PictureShelf.h"
 #include "interventions/ScreenLayout.h"
-#include "windows/ToastWindow.h"
 #include "services/BlockScreenPictures.h"
-#include "windows/ToastService.h"
-#include "windows/WindowService.h"
+#include "services/UiDispatcher.h"
 #include "storage/SettingKeys.h"
-#include "windows/QmlModule.h"
 #include "theme/Theme.h"
 #include "viewmodels/FocusPanelViewModel.h"
 #include "viewmodels/ToastViewModel.h"
+#include "windows/GuardPromptWindow.h"
+#include "windows/MirrorSet.h"
+#include "windows/QmlModule.h"
+#include "windows/ToastService.h"
+#include "windows/ToastWindow.h"
+#include "windows/WindowService.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
-#include <QQmlEngine>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSGTexture>
 #include <QSGTextureProvider>
-#include <QSignalSpy>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <algorithm>
@@ -287,8 +287,8 @@ TEST_F(PromptWindowTest, APromptAndItsMirrorsAreDrawnInTheDarkColoursWhateverThe
 TEST_F(PromptWindowTest, WindowsMadeAheadWaitHiddenOnEveryMonitorAndTheNextPromptTakesThem)
 {
     int releases = 0;
-    WindowService windows([this]() -> QQmlEngine& { return Engine(); }, Dispatcher(), Dialogs(), [&] { ++releases; },
-        1000);
+    WindowService windows(
+        [this]() -> QQmlEngine& { return Engine(); }, Dispatcher(), Dialogs(), [&] { ++releases; }, 1000);
     const QList<QScreen*> screens = QGuiApplication::screens();
     auto prepared = [&] { return windows.PreparedWindows(); };
 
@@ -388,8 +388,9 @@ TEST_F(PromptWindowTest, AViewFilledInAfterItsWindowWasMadeIsLaidOutInOneGoWhich
                 Windows().PreparePrompts();
                 ASSERT_TRUE(QTest::qWaitFor([&] { return !Windows().PreparedWindows().isEmpty(); }, 10'000));
             }
-            auto prompt = std::make_shared<LimitPromptViewModel>(Setup(c.StaySec, false), Content(), pictures,
-                Settings(), Bypass, Clock(), [](PromptAnswer) {}, PromptFixture::Dispatcher);
+            auto prompt = std::make_shared<LimitPromptViewModel>(
+                Setup(c.StaySec, false), Content(), pictures, Settings(), Bypass, Clock(), [](PromptAnswer) {},
+                PromptFixture::Dispatcher);
             if (picture == Picture::BeforeThePrompt) {
                 ASSERT_TRUE(PromptFixture::Dispatcher->RunPosted());
             }
@@ -459,17 +460,15 @@ TEST_F(PromptWindowTest, UserCloseIsRefusedUntilAnsweredAndTheProgramsCloseGoesT
 TEST_F(PromptWindowTest, AMirrorRefusesUserClosesUntilThePromptHasAnsweredAndGoesWithItsSet)
 {
     auto prompt = Prompt(Setup(600, false), Pictures);
-    const QList<MonitorInfo> monitors {
-        MonitorInfo { MonitorId::Of(1, QRect(0, 0, 1280, 800)), QRect(0, 0, 1280, 800), 1.0, true },
-        MonitorInfo { MonitorId::Of(2, QRect(1280, 0, 1024, 768)), QRect(1280, 0, 1024, 768), 1.0, false }
-    };
+    const QList<MonitorInfo> monitors { MonitorInfo { MonitorId::Of(1, QRect(0, 0, 1280, 800)), QRect(0, 0, 1280, 800),
+                                            1.0, true },
+        MonitorInfo { MonitorId::Of(2, QRect(1280, 0, 1024, 768)), QRect(1280, 0, 1024, 768), 1.0, false } };
     QWindow promptWindow;
     promptWindow.setFlags(Qt::Window | Qt::FramelessWindowHint);
     auto mirrors = MirrorSet::Show(
         promptWindow, monitors[0],
-        [this, prompt](const MonitorInfo&) {
-            return std::unique_ptr<QWindow>(GuardPromptWindow::CreateMirror(Engine(), prompt));
-        },
+        [this, prompt](
+            const MonitorInfo&) { return std::unique_ptr<QWindow>(GuardPromptWindow::CreateMirror(Engine(), prompt)); },
         [monitors] { return monitors; });
     QPointer<QWindow> mirror = mirrors->MirrorOn(monitors[1].Id);
     ASSERT_FALSE(mirror.isNull());

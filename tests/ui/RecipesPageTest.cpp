@@ -1,7 +1,7 @@
 #include "app/recipes/RecipesFixture.h"
-#include "windows/QmlModule.h"
 #include "theme/Theme.h"
 #include "viewmodels/recipes/RecipesPageViewModel.h"
+#include "windows/QmlModule.h"
 
 #include <QDir>
 #include <QImage>
@@ -120,8 +120,8 @@ protected:
         if (auto* holder = page->findChild<QQuickItem*>(QLatin1String(card))) {
             Collect(holder, QLatin1String(name), found);
         }
-        found.erase(std::remove_if(found.begin(), found.end(), [](QQuickItem* i) { return !i->isVisible(); }),
-            found.end());
+        found.erase(
+            std::remove_if(found.begin(), found.end(), [](QQuickItem* i) { return !i->isVisible(); }), found.end());
         return found;
     }
 

@@ -6,10 +6,10 @@
 #include "services/GuardGroupService.h"
 #include "services/MemberUsageService.h"
 #include "services/SettingsLockService.h"
-#include "windows/QmlModule.h"
 #include "theme/Theme.h"
 #include "viewmodels/rules/MembersSectionViewModel.h"
 #include "viewmodels/rules/RulesPageViewModel.h"
+#include "windows/QmlModule.h"
 
 #include <QDir>
 #include <QGuiApplication>

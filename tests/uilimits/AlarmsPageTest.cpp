@@ -53,8 +53,8 @@ TEST_F(AlarmsPageTest, PicturesOfThePageInBothThemes)
     AlarmConfig bedtime;
     bedtime.Message = QStringLiteral("<b>Time to sleep</b>, and a message that is far too long for the card");
     bedtime.Repeat = true;
-    bedtime.Days = { DayOfWeek::Monday, DayOfWeek::Tuesday, DayOfWeek::Wednesday, DayOfWeek::Thursday,
-        DayOfWeek::Friday };
+    bedtime.Days
+        = { DayOfWeek::Monday, DayOfWeek::Tuesday, DayOfWeek::Wednesday, DayOfWeek::Thursday, DayOfWeek::Friday };
     AlarmConfig block;
     block.Time = QTime(9, 0);
     block.Repeat = true;

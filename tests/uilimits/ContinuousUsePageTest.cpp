@@ -62,7 +62,10 @@ protected:
     }
 
     // The number shown in a minutes row's box.
-    static double BoxValue(QQuickItem* row) { return row->findChild<QObject*>(QStringLiteral("Box"))->property("value").toDouble(); }
+    static double BoxValue(QQuickItem* row)
+    {
+        return row->findChild<QObject*>(QStringLiteral("Box"))->property("value").toDouble();
+    }
 
 private:
     std::unique_ptr<UsageHistory> m_history;

@@ -73,8 +73,7 @@ private:
 
 TEST_F(ExclusionsPageTest, PicturesOfThePageInBothThemes)
 {
-    StoreUse(QDateTime(QDate(2024, 3, 11), QTime(8, 0), Berlin()).toSecsSinceEpoch(), 1800,
-        QStringLiteral("Zoom.exe"));
+    StoreUse(QDateTime(QDate(2024, 3, 11), QTime(8, 0), Berlin()).toSecsSinceEpoch(), 1800, QStringLiteral("Zoom.exe"));
     for (const auto& [variant, name] : { std::pair { Theme::Dark, "dark" }, std::pair { Theme::Light, "light" } }) {
         Theme::instance()->setRequestedVariant(variant);
         ASSERT_NE(Window().Show("ExclusionsPage.qml", &Page()), nullptr);

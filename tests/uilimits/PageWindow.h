@@ -1,7 +1,7 @@
 #pragma once
 
-#include "windows/QmlModule.h"
 #include "theme/Theme.h"
+#include "windows/QmlModule.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "uilimits/PageWindow.h"
 #include "app/setup/SetupFixture.h"
 #include "storage/SettingKeys.h"
+#include "uilimits/PageWindow.h"
 #include "viewmodels/setup/BlockScreenPageViewModel.h"
 #include "viewmodels/setup/FolderPicker.h"
 #include "viewmodels/setup/ImagesPageViewModel.h"
@@ -50,8 +50,9 @@ private:
 
 TEST_F(SetupPagesTest, TheGeneralSettingsUnlockedAndLocked)
 {
-    Relocation.Folder = QStringLiteral("/home/someone-with-a-long-name/.local/share/a/very/deep/folder/of/the/"
-                                       "program/that/does/not/fit/in/the/card/even/when/the/window/is/wide/and/the/card/is/too/Quintavel");
+    Relocation.Folder = QStringLiteral(
+        "/home/someone-with-a-long-name/.local/share/a/very/deep/folder/of/the/"
+        "program/that/does/not/fit/in/the/card/even/when/the/window/is/wide/and/the/card/is/too/Quintavel");
     Db().SetSetting(SettingKeys::EmergencyBypass, QStringLiteral("1"));
     Db().SetSetting(SettingKeys::EmergencyBypassMax, QStringLiteral("2"));
     SettingsPageViewModel model(
@@ -89,8 +90,8 @@ TEST_F(SetupPagesTest, TheGeneralSettingsUnlockedAndLocked)
     EXPECT_TRUE(Find(Find(page, "LockCard"), "Badge")->isVisible());
     EXPECT_FALSE(Find(Find(page, "LockCard"), "Switch")->isEnabled());
     EXPECT_TRUE(Find(Find(page, "PauseLengthRow"), "Badge")->isVisible());
-    EXPECT_EQ(Find(Find(page, "PauseLengthRow"), "Badge")->property("text").toString(),
-        QStringLiteral("Locked · up to 15"));
+    EXPECT_EQ(
+        Find(Find(page, "PauseLengthRow"), "Badge")->property("text").toString(), QStringLiteral("Locked · up to 15"));
 
     // A looser value typed into a box is refused and explained.
     model.setPauseLengthMinutes(14);
@@ -106,7 +107,8 @@ TEST_F(SetupPagesTest, TheGeneralSettingsUnlockedAndLocked)
 
 TEST_F(SetupPagesTest, TheBlockScreenLookWithItsPreview)
 {
-    Focus().SaveTodos({ TodoItem { QStringLiteral("Go for a walk"), false }, TodoItem { QStringLiteral("Call Mum"), true } });
+    Focus().SaveTodos(
+        { TodoItem { QStringLiteral("Go for a walk"), false }, TodoItem { QStringLiteral("Call Mum"), true } });
     Focus().SaveReminders({ QStringLiteral("Sleep before midnight") });
     BlockScreenPageViewModel model(Settings(), Focus(), Pictures, Bypass(), Clock(), Messages());
     for (const Variant& v : kVariants) {
@@ -123,7 +125,8 @@ TEST_F(SetupPagesTest, TheBlockScreenLookWithItsPreview)
         // The preview is the block screen as it shows: dark whatever the page's theme.
         QQuickItem* reason = Find(page, "Reason");
         ASSERT_NE(reason, nullptr);
-        EXPECT_EQ(reason->property("color").value<QColor>(), Theme::instance()->lookup(QStringLiteral("Text"), Theme::Dark));
+        EXPECT_EQ(
+            reason->property("color").value<QColor>(), Theme::instance()->lookup(QStringLiteral("Text"), Theme::Dark));
         Host().Picture(QStringLiteral("blockscreen-%1").arg(QLatin1String(v.name)));
     }
 

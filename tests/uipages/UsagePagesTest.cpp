@@ -1,11 +1,11 @@
-#include "uilimits/PageWindow.h"
 #include "app/usage/UsageScreensFixture.h"
-#include "windows/QmlModule.h"
 #include "theme/Theme.h"
+#include "uilimits/PageWindow.h"
 #include "viewmodels/usage/ComputerUsagePageViewModel.h"
 #include "viewmodels/usage/DashboardViewModel.h"
 #include "viewmodels/usage/HistoryPageViewModel.h"
 #include "viewmodels/usage/HomePageViewModel.h"
+#include "windows/QmlModule.h"
 
 #include <QDir>
 #include <QImage>

@@ -14,6 +14,7 @@
 #include "hosting/App.h"
 #include "hosting/ServiceContainer.h"
 #include "hosting/ServiceContainerBuilt.h"
+#include "services/GuardPromptSetup.h"
 #include "storage/ActivityEventStore.h"
 #include "storage/AlertStore.h"
 #include "storage/AppDatabase.h"
@@ -24,7 +25,6 @@
 #include "storage/ManualBlockConfig.h"
 #include "storage/SettingKeys.h"
 #include "theme/Theme.h"
-#include "services/GuardPromptSetup.h"
 #include "viewmodels/MainWindowViewModel.h"
 #include "viewmodels/NavigationItems.h"
 

@@ -1,7 +1,7 @@
 #include "SavedIndicator.h"
 
-#include "services/QtOneShotTimer.h"
 #include "SavedIndicatorHook.h"
+#include "services/QtOneShotTimer.h"
 
 #include <QPointer>
 #include <QQuickItem>

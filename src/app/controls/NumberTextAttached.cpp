@@ -79,7 +79,8 @@ void NumberTextAttached::setLiftEvent(bool value)
 void NumberTextAttached::onFormatChanged()
 {
     QObject* textBlock = parent();
-    if (textBlock != nullptr && isUsed() && textBlock->property("textFormat").toInt() != static_cast<int>(Qt::RichText)) {
+    if (textBlock != nullptr && isUsed()
+        && textBlock->property("textFormat").toInt() != static_cast<int>(Qt::RichText)) {
         textBlock->setProperty("textFormat", static_cast<int>(Qt::RichText));
     }
 }

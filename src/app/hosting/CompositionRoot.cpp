@@ -4,8 +4,6 @@
 #include "ServiceContainerBuilt.h"
 #include "SimulatedUser.h"
 #include "SimulationClock.h"
-#include "services/UiDispatcher.h"
-#include "services/QtOneShotTimer.h"
 #include "common/Boundary.h"
 #include "common/Log.h"
 #include "common/SystemClock.h"
@@ -28,9 +26,11 @@
 #include "services/ManualBlockService.h"
 #include "services/MemberUsageService.h"
 #include "services/ProtectionStatus.h"
+#include "services/QtOneShotTimer.h"
 #include "services/RecipeService.h"
 #include "services/SettingsLockService.h"
 #include "services/ToastServiceProxy.h"
+#include "services/UiDispatcher.h"
 #include "services/WindowServiceProxy.h"
 #include "storage/ActivityEventStore.h"
 #include "storage/AlertStore.h"
@@ -319,9 +319,8 @@ std::unique_ptr<ServiceContainer> CompositionRoot::Build(const CommandLineOption
     s.MemberUsage = std::make_unique<MemberUsageService>(*c->Guards, *c->Events, clock);
     s.Focus = std::make_unique<FocusContent>(db);
     s.Pictures = std::make_unique<BlockScreenPictures>();
-    s.Prompts = std::make_unique<WindowServiceProxy>([ui, dispatcher = s.Dispatcher.get(), windows] {
-        return ui->Module().CreatePrompts(*dispatcher, *windows);
-    });
+    s.Prompts = std::make_unique<WindowServiceProxy>(
+        [ui, dispatcher = s.Dispatcher.get(), windows] { return ui->Module().CreatePrompts(*dispatcher, *windows); });
     s.MakePrompt = [&s, &clock](const GuardPromptSetup& setup, const std::function<void(PromptAnswer)>& answered) {
         return std::make_shared<LimitPromptViewModel>(
             setup, *s.Focus, *s.Pictures, *s.Settings, *s.Bypass, clock, answered);

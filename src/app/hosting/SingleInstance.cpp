@@ -156,8 +156,8 @@ void SingleInstance::AcceptShowRequests()
         // A bare request: nothing is read. Only a process of this user counts.
         ucred peer {};
         socklen_t size = sizeof(peer);
-        const bool sameUser = ::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0
-            && peer.uid == ::getuid();
+        const bool sameUser
+            = ::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
         ::close(connection);
         if (sameUser) {
             emit showRequested();

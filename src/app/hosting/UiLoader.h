@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/IUiModule.h"
 #include "linux/MappedFiles.h"
+#include "services/IUiModule.h"
 
 #include <QString>
 #include <memory>

@@ -76,9 +76,9 @@ void AlarmCoordinator::ShowWarn(const AlarmPrompt& prompt)
         .Detail = AlarmDetail(prompt),
         .ShakeAllowed = true,
         .NotShown = [&monitor, alarmId, missed](int seconds) { monitor.RetryWarnSoon(alarmId, missed, seconds); },
-        .Shown = [&alertLog, message = prompt.Message] {
-            alertLog.Record(AlertKind::Warning, QStringLiteral("Alarm"), message);
-        } };
+        .Shown
+        = [&alertLog,
+              message = prompt.Message] { alertLog.Record(AlertKind::Warning, QStringLiteral("Alarm"), message); } };
     // A missed ring is only told, never put in front of the user's work.
     if (prompt.Missed || config.WarnStyle == WarnStyle::Toast) {
         request.Rank = AlertRank::Notification;
@@ -106,21 +106,21 @@ void AlarmCoordinator::ShowBlock(const AlarmPrompt& prompt)
         return;
     }
     IAlertLog& alertLog = m_alertLog;
-    m_presenter.Raise(std::make_shared<const AlertRequest>(AlertRequest {
-        .SourceId = QStringLiteral("alarm:") + alarmId + QStringLiteral(":block"),
-        .Rank = AlertRank::Restrict,
-        .Reason = prompt.Message,
-        .Detail = AlarmDetail(prompt) + MergedAlert::kSeparator + QStringLiteral("blocked until ")
-            + ClockText(alarm->BlockEnd()),
-        .StaySec = 30,
-        .Snooze = prompt.Snooze,
-        .ShakeAllowed = false,
-        .WindowId = prompt.WindowId,
-        .Answered = [&monitor, alarmId](PromptAnswer answer) { monitor.AnswerBlock(alarmId, answer); },
-        .NotShown = [&monitor, alarmId](int seconds) { monitor.RetryBlockSoon(alarmId, seconds); },
-        .Shown = [&alertLog, message = prompt.Message] {
-            alertLog.Record(AlertKind::Block, QStringLiteral("Alarm"), message);
-        } }));
+    m_presenter.Raise(std::make_shared<const AlertRequest>(
+        AlertRequest { .SourceId = QStringLiteral("alarm:") + alarmId + QStringLiteral(":block"),
+            .Rank = AlertRank::Restrict,
+            .Reason = prompt.Message,
+            .Detail = AlarmDetail(prompt) + MergedAlert::kSeparator + QStringLiteral("blocked until ")
+                + ClockText(alarm->BlockEnd()),
+            .StaySec = 30,
+            .Snooze = prompt.Snooze,
+            .ShakeAllowed = false,
+            .WindowId = prompt.WindowId,
+            .Answered = [&monitor, alarmId](PromptAnswer answer) { monitor.AnswerBlock(alarmId, answer); },
+            .NotShown = [&monitor, alarmId](int seconds) { monitor.RetryBlockSoon(alarmId, seconds); },
+            .Shown = [&alertLog,
+                         message
+                         = prompt.Message] { alertLog.Record(AlertKind::Block, QStringLiteral("Alarm"), message); } }));
 }
 
 void AlarmCoordinator::ShowBlockNotice(const AlarmPrompt& prompt)
@@ -128,13 +128,13 @@ void AlarmCoordinator::ShowBlockNotice(const AlarmPrompt& prompt)
     if (Paused()) {
         return;
     }
-    m_presenter.Raise(std::make_shared<const AlertRequest>(AlertRequest {
-        .SourceId = QStringLiteral("alarm:") + prompt.AlarmId + QStringLiteral(":notice"),
-        .Rank = AlertRank::Notification,
-        .Reason = prompt.Message,
-        .Detail = AlarmDetail(prompt),
-        .ShakeAllowed = true,
-        .Body = QStringLiteral("Blocking in ") + QString::number(kNoticeMinutes) + QStringLiteral(" min.") }));
+    m_presenter.Raise(std::make_shared<const AlertRequest>(
+        AlertRequest { .SourceId = QStringLiteral("alarm:") + prompt.AlarmId + QStringLiteral(":notice"),
+            .Rank = AlertRank::Notification,
+            .Reason = prompt.Message,
+            .Detail = AlarmDetail(prompt),
+            .ShakeAllowed = true,
+            .Body = QStringLiteral("Blocking in ") + QString::number(kNoticeMinutes) + QStringLiteral(" min.") }));
 }
 
 } // namespace qv

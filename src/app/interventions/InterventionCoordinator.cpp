@@ -6,9 +6,9 @@
 #include "interventions/AlertPresenter.h"
 #include "interventions/RuleAlertText.h"
 #include "reporting/Format.h"
+#include "services/IUiDispatcher.h"
 #include "services/Messenger.h"
 #include "storage/FocusContent.h"
-#include "services/IUiDispatcher.h"
 
 #include <QRandomGenerator>
 
@@ -38,9 +38,8 @@ InterventionCoordinator::InterventionCoordinator(GuardEngine& engine, IUiDispatc
     m_wiring.Subscribe(m_engine.RestrictBlockRaised, [this](const RestrictBlock& block) {
         Post([block](InterventionCoordinator& self) { self.ShowRestrict(block); });
     });
-    m_wiring.Subscribe(m_engine.StatsChanged, [this] {
-        Post([](InterventionCoordinator& self) { self.m_messenger.Send(StatsChangedMessage {}); });
-    });
+    m_wiring.Subscribe(m_engine.StatsChanged,
+        [this] { Post([](InterventionCoordinator& self) { self.m_messenger.Send(StatsChangedMessage {}); }); });
 }
 
 InterventionCoordinator::~InterventionCoordinator()
@@ -107,8 +106,7 @@ void InterventionCoordinator::ShowOveruse(const OveruseWarning& warning)
         request.SentenceRequired = config.WarnRequireSentence;
         request.Snooze = warning.Snooze;
         request.WindowId = warning.Target.WindowId;
-        request.Answered
-            = [&engine, groupId](PromptAnswer answer) { engine.ContinueAfterWarning(groupId, answer); };
+        request.Answered = [&engine, groupId](PromptAnswer answer) { engine.ContinueAfterWarning(groupId, answer); };
         // Concatenated, not formatted: the group's name may hold "%1".
         Log::Info(QStringLiteral("overuse warning for group ") + QString::number(groupId) + QStringLiteral(" '")
             + group.Name + QStringLiteral("': ") + QString::number(warning.UsedSecToday)
@@ -124,18 +122,18 @@ void InterventionCoordinator::ShowRestrict(const RestrictBlock& block)
     GuardEngine& engine = m_engine;
     IAlertLog& alertLog = m_alertLog;
     const QString used = Format::Duration(block.UsedSecToday) + QStringLiteral(" today");
-    m_presenter.Raise(std::make_shared<const AlertRequest>(AlertRequest {
-        .SourceId = QStringLiteral("rule:%1:block").arg(groupId),
-        .Rank = AlertRank::Restrict,
-        .Reason = group.Name + QStringLiteral(" blocked by Restrict use"),
-        .Detail = RuleAlertText::DetailFor(block),
-        .StaySec = 30,
-        .Snooze = block.Snooze,
-        .ShakeAllowed = true,
-        .WindowId = block.Target.WindowId,
-        .Answered = [&engine, groupId](PromptAnswer answer) { engine.ContinueAfterRestrict(groupId, answer); },
-        .NotShown = [&engine, groupId](int seconds) { engine.RetryRestrictSoon(groupId, seconds); },
-        .Shown = [&alertLog, name = group.Name, used] { alertLog.Record(AlertKind::Block, name, used); } }));
+    m_presenter.Raise(
+        std::make_shared<const AlertRequest>(AlertRequest { .SourceId = QStringLiteral("rule:%1:block").arg(groupId),
+            .Rank = AlertRank::Restrict,
+            .Reason = group.Name + QStringLiteral(" blocked by Restrict use"),
+            .Detail = RuleAlertText::DetailFor(block),
+            .StaySec = 30,
+            .Snooze = block.Snooze,
+            .ShakeAllowed = true,
+            .WindowId = block.Target.WindowId,
+            .Answered = [&engine, groupId](PromptAnswer answer) { engine.ContinueAfterRestrict(groupId, answer); },
+            .NotShown = [&engine, groupId](int seconds) { engine.RetryRestrictSoon(groupId, seconds); },
+            .Shown = [&alertLog, name = group.Name, used] { alertLog.Record(AlertKind::Block, name, used); } }));
 }
 
 } // namespace qv

@@ -1,8 +1,8 @@
 #include "DataRelocationService.h"
 
 #include "common/Log.h"
-#include "services/LastResort.h"
 #include "linux/FolderAccess.h"
+#include "services/LastResort.h"
 #include "storage/AppDatabase.h"
 #include "storage/AppFolders.h"
 #include "storage/SqliteConnectionFactory.h"

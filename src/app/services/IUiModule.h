@@ -26,8 +26,8 @@ public:
     // The toasts, with the chime played after each.
     virtual std::unique_ptr<IToastService> CreateToasts(INotificationSound& sound) = 0;
     // The dialogs. owner: the main window while it is open and visible, else null.
-    virtual std::unique_ptr<IWindowService> CreateDialogs(
-        AppDatabase& database, std::function<QQuickWindow*()> owner) = 0;
+    virtual std::unique_ptr<IWindowService> CreateDialogs(AppDatabase& database, std::function<QQuickWindow*()> owner)
+        = 0;
     // The full-screen prompt windows; they hand the dialogs to `dialogs`, which must outlive them.
     virtual std::unique_ptr<IWindowService> CreatePrompts(IUiDispatcher& dispatcher, IWindowService& dialogs) = 0;
     // A new main window on the view model, hidden; the caller owns it. Throws std::runtime_error with

@@ -1,8 +1,8 @@
 #include "services/SettingsLockService.h"
 
-#include "services/IOneShotTimer.h"
 #include "common/IClock.h"
 #include "services/IAppSettingsService.h"
+#include "services/IOneShotTimer.h"
 #include "services/Messenger.h"
 #include "services/SettingsLockChangedMessage.h"
 

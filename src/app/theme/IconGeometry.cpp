@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QRectF>
 #include <QTransform>
-
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -274,7 +273,8 @@ QPainterPath IconGeometry::Parse(QStringView data)
 QTransform IconGeometry::FitTransform(const QPainterPath& path, const QRectF& box, double strokeThickness)
 {
     const QRectF bounds = path.boundingRect();
-    const QRectF room = box.adjusted(strokeThickness / 2, strokeThickness / 2, -strokeThickness / 2, -strokeThickness / 2);
+    const QRectF room
+        = box.adjusted(strokeThickness / 2, strokeThickness / 2, -strokeThickness / 2, -strokeThickness / 2);
     if (room.width() <= 0 || room.height() <= 0)
         return QTransform::fromScale(0, 0);
     // A straight horizontal or vertical outline has no extent in one direction: fit the other.
@@ -289,8 +289,8 @@ QTransform IconGeometry::FitTransform(const QPainterPath& path, const QRectF& bo
     return QTransform(scale, 0, 0, scale, offset.x(), offset.y());
 }
 
-void IconGeometry::Paint(QPainter& painter, const QPainterPath& path, const QRectF& box, const QColor& color,
-    double strokeThickness)
+void IconGeometry::Paint(
+    QPainter& painter, const QPainterPath& path, const QRectF& box, const QColor& color, double strokeThickness)
 {
     QPen pen(color, strokeThickness, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.save();

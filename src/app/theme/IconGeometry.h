@@ -4,7 +4,6 @@
 #include <QPainterPath>
 #include <QString>
 #include <QStringView>
-
 #include <span>
 
 class QPainter;
@@ -33,8 +32,8 @@ public:
     // the box shrunk by half the stroke on every side (so round caps stay inside), centred.
     static QTransform FitTransform(const QPainterPath& path, const QRectF& box, double strokeThickness);
     // Strokes an outline fitted into a box, with round caps and joins and no fill.
-    static void Paint(QPainter& painter, const QPainterPath& path, const QRectF& box, const QColor& color,
-        double strokeThickness);
+    static void Paint(
+        QPainter& painter, const QPainterPath& path, const QRectF& box, const QColor& color, double strokeThickness);
 };
 
 } // namespace qv

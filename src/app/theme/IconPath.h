@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QColor>
 #include "PainterItem.h"
+
+#include <QColor>
 #include <QtQml/qqmlregistration.h>
 
 namespace qv {

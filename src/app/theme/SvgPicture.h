@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PainterItem.h"
+
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 

@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
-
 #include <span>
 
 class QJSEngine;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "BlockScreenViewModel.h"
-#include "services/GuardPromptSetup.h"
 #include "ICommand.h"
 #include "IGuardWindowViewModel.h"
 #include "guard/RuleEnums.h"
+#include "services/GuardPromptSetup.h"
 #include "services/IGuardPrompt.h"
 
 #include <QString>

@@ -22,8 +22,8 @@ class LockBannerViewModel : public ViewModelBase {
 
 public:
     // Everything given must outlive the view model.
-    LockBannerViewModel(ISettingsLockService& lock, IAppSettingsService& settings, Messenger& messenger,
-        QObject* parent = nullptr);
+    LockBannerViewModel(
+        ISettingsLockService& lock, IAppSettingsService& settings, Messenger& messenger, QObject* parent = nullptr);
 
     bool isActive() const { return m_active; }
     ICommand* unlockCommand();

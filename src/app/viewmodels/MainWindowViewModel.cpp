@@ -159,8 +159,8 @@ void MainWindowViewModel::Navigate(const QString& key)
     } else if (key == QLatin1String("continuous")) {
         page = m_pages.Find(Page::ContinuousUse);
     } else if (key == QLatin1String("dailylimit") || key == QLatin1String("sessionlimit")) {
-        RunSelect(
-            Page::ContinuousUse, key == QLatin1String("dailylimit") ? QStringLiteral("daily") : QStringLiteral("session"));
+        RunSelect(Page::ContinuousUse,
+            key == QLatin1String("dailylimit") ? QStringLiteral("daily") : QStringLiteral("session"));
         page = m_pages.Find(Page::ContinuousUse);
         finalKey = QStringLiteral("continuous");
     } else if (key == QLatin1String("exclusions")) {

@@ -95,7 +95,8 @@ void DialogWindows::Confirm(
 void DialogWindows::SupportPrompt(std::function<void(SupportPromptAnswer)> done)
 {
     Open("SupportPromptWindow", new SupportPromptViewModel, &SupportPromptViewModel::answered,
-        std::function<void(int)>([done = std::move(done)](int answer) { done(static_cast<SupportPromptAnswer>(answer)); }));
+        std::function<void(int)>(
+            [done = std::move(done)](int answer) { done(static_cast<SupportPromptAnswer>(answer)); }));
 }
 
 template <typename ViewModel, typename Answer>

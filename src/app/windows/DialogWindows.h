@@ -46,8 +46,8 @@ public:
     bool ShowPrompt(std::shared_ptr<IGuardPrompt> prompt) override;
     void ConfirmLoosen(const QString& title, const QString& body, std::function<void(bool)> done) override;
     void ConfirmBlock(int minutes, std::function<void(bool)> done) override;
-    void Confirm(const QString& title, const QString& body, const QString& confirmText,
-        std::function<void(bool)> done) override;
+    void Confirm(
+        const QString& title, const QString& body, const QString& confirmText, std::function<void(bool)> done) override;
     void SupportPrompt(std::function<void(SupportPromptAnswer)> done) override;
 
     // The wait of the confession dialog: "loosen_delay_sec" as a whole number, 60 when missing or
@@ -63,8 +63,8 @@ private:
     // Makes the dialog on the view model (which it then owns), shows it, and on the view model's first
     // answer closes it and hands the answer on.
     template <typename ViewModel, typename Answer>
-    void Open(const char* view, ViewModel* viewModel, void (ViewModel::*answered)(Answer),
-        std::function<void(Answer)> done);
+    void Open(
+        const char* view, ViewModel* viewModel, void (ViewModel::*answered)(Answer), std::function<void(Answer)> done);
     // Modal over the visible main window, or on its own in front of other programs; centred.
     void Present(QQuickWindow& window);
 

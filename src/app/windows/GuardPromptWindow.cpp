@@ -2,9 +2,9 @@
 
 #include "interventions/ScreenLayout.h"
 #include "linux/X11WindowHints.h"
+#include "services/IUiDispatcher.h"
 #include "viewmodels/FocusPanelViewModel.h"
 #include "viewmodels/GuardPromptViewModel.h"
-#include "services/IUiDispatcher.h"
 
 #include <QCoreApplication>
 #include <QQmlComponent>

@@ -1,8 +1,8 @@
 #include "ToastService.h"
 
 #include "interaction/INotificationSound.h"
-#include "windows/ToastWindow.h"
 #include "viewmodels/ToastViewModel.h"
+#include "windows/ToastWindow.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
 #include "UiModule.h"
 
 #include "behaviours/SmoothWheelScroll.h"
-#include "windows/QmlModule.h"
 #include "windows/DialogWindows.h"
 #include "windows/GuardPromptWindow.h"
 #include "windows/MainWindowView.h"
+#include "windows/QmlModule.h"
 #include "windows/ToastService.h"
 #include "windows/WindowService.h"
 
@@ -37,8 +37,8 @@ std::unique_ptr<IWindowService> UiModule::CreateDialogs(AppDatabase& database, s
 
 std::unique_ptr<IWindowService> UiModule::CreatePrompts(IUiDispatcher& dispatcher, IWindowService& dialogs)
 {
-    return std::make_unique<WindowService>([this]() -> QQmlEngine& { return m_prompts.Engine(); }, dispatcher,
-        dialogs, [this] { QmlEngineHost::ReleaseMemory(m_prompts.IfMade()); });
+    return std::make_unique<WindowService>([this]() -> QQmlEngine& { return m_prompts.Engine(); }, dispatcher, dialogs,
+        [this] { QmlEngineHost::ReleaseMemory(m_prompts.IfMade()); });
 }
 
 QQuickWindow* UiModule::CreateMainWindow(MainWindowViewModel& viewModel)

@@ -1,13 +1,13 @@
 #include "WindowService.h"
 
 #include "common/Log.h"
+#include "interventions/ScreenLayout.h"
 #include "services/LastResort.h"
+#include "viewmodels/FocusPanelViewModel.h"
+#include "viewmodels/GuardPromptViewModel.h"
 #include "windows/GuardPromptWindow.h"
 #include "windows/MirrorSet.h"
 #include "windows/PromptHold.h"
-#include "interventions/ScreenLayout.h"
-#include "viewmodels/FocusPanelViewModel.h"
-#include "viewmodels/GuardPromptViewModel.h"
 
 #include <QQmlComponent>
 #include <QScreen>

@@ -130,8 +130,8 @@ GroupConfig AlarmConfig::StarterWarnRestrict()
 QList<DayOfWeek> AlarmConfig::EveryDay()
 {
     // One shared list: each new alarm holds a reference to it until its days are changed.
-    static const QList<DayOfWeek> days { DayOfWeek::Sunday, DayOfWeek::Monday, DayOfWeek::Tuesday,
-        DayOfWeek::Wednesday, DayOfWeek::Thursday, DayOfWeek::Friday, DayOfWeek::Saturday };
+    static const QList<DayOfWeek> days { DayOfWeek::Sunday, DayOfWeek::Monday, DayOfWeek::Tuesday, DayOfWeek::Wednesday,
+        DayOfWeek::Thursday, DayOfWeek::Friday, DayOfWeek::Saturday };
     return days;
 }
 

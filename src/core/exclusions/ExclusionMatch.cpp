@@ -8,9 +8,8 @@ namespace qv {
 
 bool ExclusionMatch::Matches(const ExclusionList& list, const QString& app, const QString& title)
 {
-    return std::any_of(list.Items.cbegin(), list.Items.cend(), [&](const ExcludedItem& item) {
-        return PatternMatcher::IsMatch(item.MatchType, item.Pattern, app, title);
-    });
+    return std::any_of(list.Items.cbegin(), list.Items.cend(),
+        [&](const ExcludedItem& item) { return PatternMatcher::IsMatch(item.MatchType, item.Pattern, app, title); });
 }
 
 bool ExclusionMatch::Contains(const ExclusionList& list, MatchType type, const QString& pattern)

@@ -51,8 +51,7 @@ bool QuietTime::Excluded(const ForegroundInfo& window)
 bool QuietTime::Holds(const ActivitySample& sample)
 {
     const std::lock_guard lock(m_mutex);
-    if (sample.Foreground && Excluded(*sample.Foreground)
-        && (!m_lastExcludedAt || *m_lastExcludedAt < sample.At)) {
+    if (sample.Foreground && Excluded(*sample.Foreground) && (!m_lastExcludedAt || *m_lastExcludedAt < sample.At)) {
         m_lastExcludedAt = sample.At;
     }
     return m_lastExcludedAt && m_lastExcludedAt->msecsTo(sample.At) <= qint64(kHoldSec) * 1000;

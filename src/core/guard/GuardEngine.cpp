@@ -31,7 +31,10 @@ GuardEngine::GuardEngine(AppDatabase& database, GuardStore& guardStore, AlertSto
     Load(false);
 }
 
-QString GuardEngine::ConfigKey(const GuardGroup& group) { return group.Config.ToJson(); }
+QString GuardEngine::ConfigKey(const GuardGroup& group)
+{
+    return group.Config.ToJson();
+}
 
 QString GuardEngine::EditKey(const GuardGroup& group)
 {
@@ -152,7 +155,10 @@ std::vector<std::shared_ptr<const GuardGroup>> GuardEngine::MatchedGroups(const 
     return m_lastMatch->Groups;
 }
 
-DayCounters& GuardEngine::CountersOf(qint64 id) { return m_counters[id]; }
+DayCounters& GuardEngine::CountersOf(qint64 id)
+{
+    return m_counters[id];
+}
 
 void GuardEngine::OnSample(const ActivitySample& sample)
 {

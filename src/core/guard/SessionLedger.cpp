@@ -10,13 +10,19 @@ namespace qv {
 
 namespace {
 
-    QString warnKey(qint64 id) { return QStringLiteral("rule.") + QString::number(id) + QStringLiteral(".warn"); }
-    QString blockKey(qint64 id) { return QStringLiteral("rule.") + QString::number(id) + QStringLiteral(".block"); }
+QString warnKey(qint64 id)
+{
+    return QStringLiteral("rule.") + QString::number(id) + QStringLiteral(".warn");
+}
+QString blockKey(qint64 id)
+{
+    return QStringLiteral("rule.") + QString::number(id) + QStringLiteral(".block");
+}
 
-    bool hasEnabled(const std::vector<std::shared_ptr<const GuardGroup>>& groups, qint64 id)
-    {
-        return std::any_of(groups.cbegin(), groups.cend(), [id](const auto& g) { return g->Id == id && g->Enabled; });
-    }
+bool hasEnabled(const std::vector<std::shared_ptr<const GuardGroup>>& groups, qint64 id)
+{
+    return std::any_of(groups.cbegin(), groups.cend(), [id](const auto& g) { return g->Id == id && g->Enabled; });
+}
 
 } // namespace
 
@@ -29,8 +35,8 @@ SessionLedger::SessionLedger(SnoozeCounter& snooze, GuardStore& store, int gapSe
 
 int SessionLedger::FirstThresholdSec(const GroupConfig& config)
 {
-    return static_cast<int>(std::min<qint64>(qint64(std::max(config.WarnAfterMin(), 1)) * 60,
-        std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::min<qint64>(qint64(std::max(config.WarnAfterMin(), 1)) * 60, std::numeric_limits<int>::max()));
 }
 
 WarnSchedule& SessionLedger::WarnFor(qint64 groupId)
@@ -87,7 +93,10 @@ void SessionLedger::MarkInForeground(LiveSession& session, const ForegroundInfo&
     session.LastSeen = time;
 }
 
-void SessionLedger::Write(const LiveSession& session) { m_store.UpdateUsed(session.OpenId, std::max(0, session.UsedSec)); }
+void SessionLedger::Write(const LiveSession& session)
+{
+    m_store.UpdateUsed(session.OpenId, std::max(0, session.UsedSec));
+}
 
 void SessionLedger::PersistIfDue(LiveSession& session, const QDateTime& now)
 {
@@ -144,8 +153,8 @@ void SessionLedger::AimWarning(const GuardGroup& group, int used)
     WarnFor(group.Id).Aim(group.Config, used, FirstThresholdSec(group.Config));
 }
 
-std::optional<RestrictBlock> SessionLedger::TryBuildRestrictBlock(const std::shared_ptr<const GuardGroup>& group,
-    int used, const ForegroundInfo& foreground, const QDateTime& now)
+std::optional<RestrictBlock> SessionLedger::TryBuildRestrictBlock(
+    const std::shared_ptr<const GuardGroup>& group, int used, const ForegroundInfo& foreground, const QDateTime& now)
 {
     RestrictSchedule& schedule = RestrictFor(group->Id);
     if (!schedule.TryFire(group->Config, used, now)) {
@@ -163,16 +172,25 @@ void SessionLedger::AnswerRestrict(qint64 groupId, const GroupConfig& config, Pr
     RestrictFor(groupId).Answer(config, answer, m_snooze, now);
 }
 
-void SessionLedger::RetryRestrict(qint64 groupId, int used) { RestrictFor(groupId).RetryAt(used); }
+void SessionLedger::RetryRestrict(qint64 groupId, int used)
+{
+    RestrictFor(groupId).RetryAt(used);
+}
 
 void SessionLedger::RetryRestrictAfter(qint64 groupId, int seconds, const QDateTime& now)
 {
     RestrictFor(groupId).RetryAfter(seconds, now);
 }
 
-bool SessionLedger::RestrictHasLanded(qint64 groupId) { return RestrictFor(groupId).Landed; }
+bool SessionLedger::RestrictHasLanded(qint64 groupId)
+{
+    return RestrictFor(groupId).Landed;
+}
 
-bool SessionLedger::IsBlockPutOff(qint64 groupId) { return RestrictFor(groupId).IsPutOff(); }
+bool SessionLedger::IsBlockPutOff(qint64 groupId)
+{
+    return RestrictFor(groupId).IsPutOff();
+}
 
 void SessionLedger::ResetThresholds(const std::set<qint64>& groupIds)
 {

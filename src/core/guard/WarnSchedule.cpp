@@ -10,7 +10,10 @@ namespace qv {
 
 namespace {
 
-    std::int64_t repeatSec(const GroupConfig& config) { return std::int64_t(config.WarnRepeatMin()) * 60; }
+std::int64_t repeatSec(const GroupConfig& config)
+{
+    return std::int64_t(config.WarnRepeatMin()) * 60;
+}
 
 } // namespace
 

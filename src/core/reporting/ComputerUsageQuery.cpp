@@ -187,8 +187,7 @@ PeriodUsageReport ComputerUsageQuery::Period(
         report.Columns.reserve(days.size());
         for (const std::shared_ptr<const UsageDay>& day : days) {
             // One day's seconds per item are its slice's.
-            report.Columns.push_back(
-                Column(day->Day(), day->Day(), day->Slice(filter), rules, day->Day() > today));
+            report.Columns.push_back(Column(day->Day(), day->Day(), day->Slice(filter), rules, day->Day() > today));
         }
     }
 

@@ -15,8 +15,8 @@
 
 #include <QHash>
 #include <algorithm>
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>

@@ -113,8 +113,6 @@ int SettingsTable::LoosenDelaySec() const
     return ReadInt(SettingKeys::LoosenDelaySec, 60);
 }
 
-
-
 int SettingsTable::EmergencyBypassMax() const
 {
     return ReadClampedInt(SettingKeys::EmergencyBypassMax, 1, 0, 3);
@@ -124,12 +122,6 @@ void SettingsTable::SetEmergencyBypassMax(int count)
 {
     WriteInt(SettingKeys::EmergencyBypassMax, std::clamp(count, 0, 3));
 }
-
-
-
-
-
-
 
 bool SettingsTable::SettingsLocked() const
 {
@@ -151,14 +143,5 @@ void SettingsTable::SetLastPage(const QString& page)
 {
     m_database.SetSetting(SettingKeys::LastPage, page.isNull() ? QStringLiteral("") : page);
 }
-
-
-
-
-
-
-
-
-
 
 } // namespace qv

@@ -7,7 +7,10 @@
 
 namespace qv {
 
-int UpcomingMoment::SecondsLeft() const { return std::max(0, SpanSec - DoneSec); }
+int UpcomingMoment::SecondsLeft() const
+{
+    return std::max(0, SpanSec - DoneSec);
+}
 
 UpcomingKind UpcomingMoment::ThenKind() const
 {

@@ -110,7 +110,8 @@ MappedFiles::Snapshot MappedFiles::Current()
     Snapshot snapshot;
     for (const Range& range : FileMappings()) {
         snapshot.insert(range.Start,
-            Mapping { .End = range.End, .Path = range.Path,
+            Mapping { .End = range.End,
+                .Path = range.Path,
                 .Resident = ResidentPages(pagemap.Fd(), range.Start, range.End) });
     }
     return snapshot;

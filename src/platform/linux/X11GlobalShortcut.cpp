@@ -123,8 +123,8 @@ bool X11GlobalShortcut::Register(Qt::Key key, Qt::KeyboardModifiers modifiers, s
     const std::uint16_t numLock = m_connection->numLockMask();
     xcb_connection_t* connection = m_connection->get();
     m_keycode = *keycode;
-    for (const std::uint16_t locks : { std::uint16_t(0), std::uint16_t(XCB_MOD_MASK_LOCK), numLock,
-             std::uint16_t(XCB_MOD_MASK_LOCK | numLock) }) {
+    for (const std::uint16_t locks :
+        { std::uint16_t(0), std::uint16_t(XCB_MOD_MASK_LOCK), numLock, std::uint16_t(XCB_MOD_MASK_LOCK | numLock) }) {
         const auto variant = static_cast<std::uint16_t>(mask | locks);
         bool already = false;
         for (const std::uint16_t grabbed : m_grabbed) {
@@ -134,8 +134,8 @@ bool X11GlobalShortcut::Register(Qt::Key key, Qt::KeyboardModifiers modifiers, s
             continue;
         }
         xcb_generic_error_t* error = xcb_request_check(connection,
-            xcb_grab_key_checked(connection, 1, m_connection->root(), variant, m_keycode, XCB_GRAB_MODE_ASYNC,
-                XCB_GRAB_MODE_ASYNC));
+            xcb_grab_key_checked(
+                connection, 1, m_connection->root(), variant, m_keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
         if (error != nullptr) {
             std::free(error); // another client holds it
             Ungrab();

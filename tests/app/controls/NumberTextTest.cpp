@@ -237,7 +237,9 @@ TEST_F(NumberTextItem, ATextTypeWhoseOwnFormatIsPlainStillShowsTheFigureAsRichTe
 {
     // The styled text declares itself plain; its own format may be applied after the colour, font or
     // text have rendered the runs, and their markup must not end up shown as written.
-    auto text = make("classes: 'small'; color: 'red'; elide: Text.ElideRight; NumberText.liftEvent: true; NumberText.highlight: '10:30 PM'", "StyledText");
+    auto text = make("classes: 'small'; color: 'red'; elide: Text.ElideRight; NumberText.liftEvent: true; "
+                     "NumberText.highlight: '10:30 PM'",
+        "StyledText");
     ASSERT_TRUE(text);
     EXPECT_EQ(text->property("textFormat").toInt(), static_cast<int>(Qt::RichText));
     EXPECT_TRUE(text->property("text").toString().startsWith(QStringLiteral("<span")));

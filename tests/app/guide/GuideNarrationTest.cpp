@@ -61,8 +61,8 @@ TEST(GuideNarrationTest, ABuiltInRecordingIsUsedWhereItLiesAndPlaysItsBytes)
     ASSERT_EQ(player.Played.size(), 1);
     EXPECT_EQ(player.Played.first(), expected);
 
-    EXPECT_TRUE(ResourceBytes::InPlace(QString::fromLatin1(GuideNarration::kFolder) + QStringLiteral("none.wav"))
-                    .isNull());
+    EXPECT_TRUE(
+        ResourceBytes::InPlace(QString::fromLatin1(GuideNarration::kFolder) + QStringLiteral("none.wav")).isNull());
 }
 
 // A folder of recordings that the test can change behind the service's back.

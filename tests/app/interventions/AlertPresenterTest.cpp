@@ -158,7 +158,8 @@ TEST_F(AlertPresenterTest, AFailedWindowIsLoggedAndForgotten)
     AfterSample();
     EXPECT_EQ(Presenter().CurrentPage(), nullptr);
     ASSERT_EQ(log.errors().size(), 1);
-    EXPECT_TRUE(log.errors().front().startsWith(QStringLiteral("alert page failed to open: "))) << log.text().toStdString();
+    EXPECT_TRUE(log.errors().front().startsWith(QStringLiteral("alert page failed to open: ")))
+        << log.text().toStdString();
     // The arbiter treats the failure as a surface error and lets the owner ask again in 30 s.
     EXPECT_EQ(Calls, std::vector<QString> { "b:notshown:30" });
 }

@@ -116,9 +116,8 @@ protected:
         switch (source) {
         case Source::RuleWarnToast:
         case Source::RuleWarnFullScreen:
-            Engine().OverusedRaised.raise(OveruseWarning { .Group = Group(
-                                                               source == Source::RuleWarnToast ? WarnStyle::Toast
-                                                                                               : WarnStyle::FullScreen),
+            Engine().OverusedRaised.raise(OveruseWarning {
+                .Group = Group(source == Source::RuleWarnToast ? WarnStyle::Toast : WarnStyle::FullScreen),
                 .UsedSecToday = 1500,
                 .Target = target,
                 .Snooze = kOffer });
@@ -215,16 +214,15 @@ const QString kDailySentence = QStringLiteral("You've used 4h 05m today, past yo
 const QString kAlarmDetail = QStringLiteral("Alarm  ·  10:00 PM");
 
 INSTANTIATE_TEST_SUITE_P(Alerts, AlertTextTable,
-    ::testing::Values(
-        TextCase { "rule_warning_toast", Source::RuleWarnToast, "rule:7:warn", AlertRank::Notification, "Social",
-            "25m today", 0, false, kNone, true, 0, "Next up: Call the dentist", false, true,
-            FakeAlertLog::Entry { AlertKind::Warning, "Social", "25m today" } },
+    ::testing::Values(TextCase { "rule_warning_toast", Source::RuleWarnToast, "rule:7:warn", AlertRank::Notification,
+                          "Social", "25m today", 0, false, kNone, true, 0, "Next up: Call the dentist", false, true,
+                          FakeAlertLog::Entry { AlertKind::Warning, "Social", "25m today" } },
         TextCase { "rule_warning_full_screen", Source::RuleWarnFullScreen, "rule:7:warn", AlertRank::FullScreenWarning,
             "Warning: Social used for 25m today.", "", 45, true, kOffer, true, 99, "", true, true,
             FakeAlertLog::Entry { AlertKind::Warning, "Social", "25m today" } },
         TextCase { "rule_block", Source::RuleBlock, "rule:7:block", AlertRank::Restrict,
-            "Social blocked by Restrict use", "blocks after 30m  ·  allowance used up  ·  25m today", 30, false,
-            kOffer, true, 99, "", true, true, FakeAlertLog::Entry { AlertKind::Block, "Social", "25m today" } },
+            "Social blocked by Restrict use", "blocks after 30m  ·  allowance used up  ·  25m today", 30, false, kOffer,
+            true, 99, "", true, true, FakeAlertLog::Entry { AlertKind::Block, "Social", "25m today" } },
         TextCase { "session_nudge", Source::SessionNudge, "session:nudge", AlertRank::Notification,
             "Session limit reached", kSessionPast, 0, false, kNone, true, 0, "", false, true,
             FakeAlertLog::Entry { AlertKind::Warning, "Session limit", kSessionPast } },
@@ -234,17 +232,17 @@ INSTANTIATE_TEST_SUITE_P(Alerts, AlertTextTable,
         TextCase { "daily_warning_toast", Source::DailyWarnToast, "daily:warn", AlertRank::Notification,
             "Daily limit reached", kDailySentence, 0, false, kNone, true, 0, "", false, true,
             FakeAlertLog::Entry { AlertKind::Warning, "Daily limit", kDailySentence } },
-        TextCase { "daily_warning_full_screen", Source::DailyWarnFullScreen, "daily:warn",
-            AlertRank::FullScreenWarning, "Over your 4h 00m daily limit", "4h 05m today", 120, true, kOffer, true, 55,
-            "", true, true, FakeAlertLog::Entry { AlertKind::Warning, "Daily limit", kDailySentence } },
+        TextCase { "daily_warning_full_screen", Source::DailyWarnFullScreen, "daily:warn", AlertRank::FullScreenWarning,
+            "Over your 4h 00m daily limit", "4h 05m today", 120, true, kOffer, true, 55, "", true, true,
+            FakeAlertLog::Entry { AlertKind::Warning, "Daily limit", kDailySentence } },
         TextCase { "daily_block", Source::DailyBlock, "daily:block", AlertRank::Restrict, "Daily limit reached",
             "hard cap 6h 00m  ·  6h 01m today", 30, false, kOffer, false, 55, "", true, true,
             FakeAlertLog::Entry { AlertKind::Block, "Daily limit", "hard cap 6h 00m  ·  6h 01m today" } },
         TextCase { "alarm_warning_toast", Source::AlarmWarnToast, "alarm:a1:warn", AlertRank::Notification, "Bedtime",
             kAlarmDetail, 0, false, kNone, true, 0, "", false, true,
             FakeAlertLog::Entry { AlertKind::Warning, "Alarm", "Bedtime" } },
-        TextCase { "alarm_warning_missed", Source::AlarmWarnMissed, "alarm:a1:warn", AlertRank::Notification,
-            "Bedtime", kAlarmDetail, 0, false, kNone, true, 0, "", false, true,
+        TextCase { "alarm_warning_missed", Source::AlarmWarnMissed, "alarm:a1:warn", AlertRank::Notification, "Bedtime",
+            kAlarmDetail, 0, false, kNone, true, 0, "", false, true,
             FakeAlertLog::Entry { AlertKind::Warning, "Alarm", "Bedtime" } },
         TextCase { "alarm_warning_full_screen", Source::AlarmWarnFullScreen, "alarm:a1:warn",
             AlertRank::FullScreenWarning, "Bedtime", kAlarmDetail, 75, true, kOffer, true, 55, "", true, true,

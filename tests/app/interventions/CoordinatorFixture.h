@@ -60,8 +60,8 @@ protected:
     void Wire(bool capture)
     {
         if (capture) {
-            auto presenter = std::make_unique<CapturingPresenter>(
-                Windows, Toasts, Prompts.Factory(), SampleHandled, Clock());
+            auto presenter
+                = std::make_unique<CapturingPresenter>(Windows, Toasts, Prompts.Factory(), SampleHandled, Clock());
             m_capturing = presenter.get();
             m_presenter = std::move(presenter);
         } else {

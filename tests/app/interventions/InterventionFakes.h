@@ -3,8 +3,8 @@
 #include "alerts/IAlertLog.h"
 #include "services/IGuardPrompt.h"
 #include "services/IToastService.h"
-#include "services/IWindowService.h"
 #include "services/IUiDispatcher.h"
+#include "services/IWindowService.h"
 
 #include <QString>
 #include <chrono>

@@ -1,8 +1,9 @@
+#include "services/ManualBlockService.h"
+
 #include "InterventionFakes.h"
 #include "app/services/ServicesFixture.h"
 #include "app/viewmodels/LogCapture.h"
 #include "interaction/IGlobalShortcut.h"
-#include "services/ManualBlockService.h"
 #include "storage/AppDatabase.h"
 #include "storage/SettingKeys.h"
 
@@ -397,7 +398,8 @@ TEST(ManualBlockGestureText, TheRecordedTextReadsBackAsTheSameKeyAndModifiers)
         { Qt::Key_X, Qt::NoModifier, "X" },
         // Modifiers in the order Ctrl, Shift, Alt, Cmd whatever order they come in.
         { Qt::Key_Left, Qt::MetaModifier | Qt::ControlModifier, "Ctrl+Cmd+Left" },
-        { Qt::Key_K, Qt::MetaModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::ControlModifier, "Ctrl+Shift+Alt+Cmd+K" },
+        { Qt::Key_K, Qt::MetaModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::ControlModifier,
+            "Ctrl+Shift+Alt+Cmd+K" },
         { Qt::Key_Backspace, Qt::NoModifier, "Back" },
         { Qt::Key_Delete, Qt::ShiftModifier, "Shift+Delete" },
         { Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab" },

@@ -1,7 +1,7 @@
-#include "interventions/InterventionCoordinator.h"
 #include "interventions/RuleAlertText.h"
 
 #include "app/services/ServicesFixture.h"
+#include "interventions/InterventionCoordinator.h"
 #include "storage/FocusContent.h"
 
 #include <gtest/gtest.h>
@@ -29,9 +29,8 @@ TEST_P(RuleBlockDetail, JoinsBlockTimeTriggerAndUse)
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, RuleBlockDetail,
-    ::testing::Values(
-        DetailCase { "allowance_spent", 45, RestrictReason::AllowanceSpent,
-            "blocks after 45m  ·  allowance used up  ·  1h 05m today" },
+    ::testing::Values(DetailCase { "allowance_spent", 45, RestrictReason::AllowanceSpent,
+                          "blocks after 45m  ·  allowance used up  ·  1h 05m today" },
         DetailCase { "from_the_first_minute_has_no_trigger", 0, RestrictReason::AllowanceSpent,
             "blocked from the first minute  ·  1h 05m today" },
         DetailCase { "still_in_use", 0, RestrictReason::StillInUse,

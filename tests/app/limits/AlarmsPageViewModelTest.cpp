@@ -1,3 +1,5 @@
+#include "viewmodels/alarms/AlarmsPageViewModel.h"
+
 #include "LimitsFixture.h"
 #include "app/viewmodels/LogCapture.h"
 #include "viewmodels/ArmedActionViewModel.h"
@@ -6,7 +8,6 @@
 #include "viewmodels/ViewModelList.h"
 #include "viewmodels/alarms/AlarmDayViewModel.h"
 #include "viewmodels/alarms/AlarmRowViewModel.h"
-#include "viewmodels/alarms/AlarmsPageViewModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -53,10 +54,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    void Store(QList<AlarmConfig> alarms)
-    {
-        Settings().SetAlarms(AlarmList { std::move(alarms) });
-    }
+    void Store(QList<AlarmConfig> alarms) { Settings().SetAlarms(AlarmList { std::move(alarms) }); }
 
     static AlarmConfig Alarm(QTime time, bool repeat = true, QList<DayOfWeek> days = kWeekdays)
     {
@@ -320,7 +318,8 @@ TEST_F(AlarmsPageViewModelTest, TheCountdownFollowsTheClock)
         SetLocal(c.day, c.at);
         Page().OnSecond();
         for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(Row(i).countdownText(), QString::fromUtf8(c.texts[i])) << c.at.toString().toStdString() << " " << i;
+            EXPECT_EQ(Row(i).countdownText(), QString::fromUtf8(c.texts[i]))
+                << c.at.toString().toStdString() << " " << i;
             EXPECT_EQ(Row(i).hasCountdown(), *c.texts[i] != 0);
         }
     }

@@ -1,3 +1,5 @@
+#include "viewmodels/limits/ContinuousUsePageViewModel.h"
+
 #include "LimitsFixture.h"
 #include "app/viewmodels/LogCapture.h"
 #include "reporting/ComputerUsageQuery.h"
@@ -7,7 +9,6 @@
 #include "storage/JsonSetting.h"
 #include "upcoming/UpcomingQuery.h"
 #include "viewmodels/LockBannerViewModel.h"
-#include "viewmodels/limits/ContinuousUsePageViewModel.h"
 #include "viewmodels/usage/CurrentSessionViewModel.h"
 #include "viewmodels/usage/ScreenTimeTodayViewModel.h"
 
@@ -26,7 +27,10 @@ public:
         : m_inner(inner)
     {
     }
-    std::optional<GuardGroup> LimitFor(const QString& s, const GuardGroup& c) override { return m_inner.LimitFor(s, c); }
+    std::optional<GuardGroup> LimitFor(const QString& s, const GuardGroup& c) override
+    {
+        return m_inner.LimitFor(s, c);
+    }
     std::optional<AlarmConfig> LimitFor(const QString& s, const AlarmConfig& c) override
     {
         return m_inner.LimitFor(s, c);
@@ -47,7 +51,10 @@ public:
     {
         return m_inner.LimitFor(s, c);
     }
-    void Record(const QString& s, const GuardGroup& b, const GuardGroup& a) override { Note(s), m_inner.Record(s, b, a); }
+    void Record(const QString& s, const GuardGroup& b, const GuardGroup& a) override
+    {
+        Note(s), m_inner.Record(s, b, a);
+    }
     void Record(const QString& s, const AlarmConfig& b, const AlarmConfig& a) override
     {
         Note(s), m_inner.Record(s, b, a);

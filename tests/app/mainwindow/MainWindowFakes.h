@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/Messenger.h"
 #include "services/ILiveClock.h"
+#include "services/Messenger.h"
 #include "viewmodels/ILivePage.h"
 #include "viewmodels/INavigationRulesPage.h"
 #include "viewmodels/MainWindowViewModel.h"
@@ -155,8 +155,8 @@ struct MainWindowWorld {
         pages.Add(Page::ComputerUsage, &usage);
         pages.AddRules(&rules, rules);
         pages.Add(Page::History, &history);
-        pages.Add(
-            Page::ContinuousUse, &continuousUse, [this](const QString& a) { selects << QStringLiteral("ContinuousUse:") + a; });
+        pages.Add(Page::ContinuousUse, &continuousUse,
+            [this](const QString& a) { selects << QStringLiteral("ContinuousUse:") + a; });
         pages.Add(Page::Exclusions, &exclusions);
         pages.Add(
             Page::Reminders, &reminders, [this](const QString& a) { selects << QStringLiteral("Reminders:") + a; });

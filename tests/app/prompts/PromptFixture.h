@@ -4,8 +4,8 @@
 #include "app/viewmodels/LogCapture.h"
 #include "services/IBlockScreenPictures.h"
 #include "services/IEmergencyBypassService.h"
-#include "storage/FocusContent.h"
 #include "services/IUiDispatcher.h"
+#include "storage/FocusContent.h"
 #include "viewmodels/LimitPromptViewModel.h"
 
 #include <QCoreApplication>

@@ -45,8 +45,8 @@ public:
         BlockAsked.push_back(minutes);
         done(BlockAnswer);
     }
-    void Confirm(const QString& title, const QString& body, const QString& confirmText,
-        std::function<void(bool)> done) override
+    void Confirm(
+        const QString& title, const QString& body, const QString& confirmText, std::function<void(bool)> done) override
     {
         Asked.push_back({ title, body, confirmText, std::move(done) });
     }
@@ -62,7 +62,7 @@ public:
         done(yes);
     }
 
-    std::vector<Question> Asked;    // open questions, oldest first
+    std::vector<Question> Asked; // open questions, oldest first
     std::vector<Question> Answered; // in the order answered
     std::vector<int> BlockAsked;
     bool BlockAnswer = false;

@@ -65,8 +65,7 @@ TEST_F(RecipesTest, TheSocialMediaCardCountsOnlyASwitchedOnRuleAsApplied)
     ASSERT_FALSE(starter->Enabled);
     BlockAppsRecipeViewModel& social = *Page().socialMedia();
     EXPECT_EQ(Shown(social), QStringLiteral("Add"));
-    EXPECT_EQ(social.entries(),
-        QStringList({ "instagram.com", "facebook.com", "tiktok.com", "x.com", "reddit.com" }));
+    EXPECT_EQ(social.entries(), QStringList({ "instagram.com", "facebook.com", "tiktok.com", "x.com", "reddit.com" }));
     EXPECT_EQ(social.minutes(), 30);
 
     Apply(social);
@@ -124,9 +123,8 @@ TEST_F(RecipesTest, TheSitesListIsEditedOnTheCard)
         bool canAdd;
         const char* last; // the list's last entry afterwards
     } cases[] = {
-        { "   ", false, "reddit.com" },
-        { "  game.EXE ", true, "game.EXE" }, // appended without the blanks
-        { "Reddit.COM", true, "game.EXE" },  // listed already in other letter case: nothing added
+        { "   ", false, "reddit.com" }, { "  game.EXE ", true, "game.EXE" }, // appended without the blanks
+        { "Reddit.COM", true, "game.EXE" }, // listed already in other letter case: nothing added
     };
     for (const auto& c : cases) {
         social.setNewEntry(QString::fromUtf8(c.typed));

@@ -1,6 +1,7 @@
+#include "services/GuardActions.h"
+
 #include "app/services/ServicesFixture.h"
 #include "core/common/QtPrinters.h"
-#include "services/GuardActions.h"
 
 #include <gtest/gtest.h>
 

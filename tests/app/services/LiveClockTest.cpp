@@ -1,5 +1,6 @@
-#include "app/viewmodels/GuiApp.h"
 #include "services/LiveClock.h"
+
+#include "app/viewmodels/GuiApp.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "ServicesFixture.h"
 #include "services/SettingsLockService.h"
-#include "windows/QmlModule.h"
 #include "viewmodels/ICommand.h"
 #include "viewmodels/LockBannerViewModel.h"
+#include "windows/QmlModule.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -72,11 +72,12 @@ TEST_F(LockBannerTest, TheBannerTakesNoRoomWhileUnlocked)
     QStringList warnings;
     static QStringList* sink = nullptr;
     sink = &warnings;
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
-        if (type != QtDebugMsg && type != QtInfoMsg && sink != nullptr) {
-            sink->append(m);
-        }
-    });
+    const QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
+              if (type != QtDebugMsg && type != QtInfoMsg && sink != nullptr) {
+                  sink->append(m);
+              }
+          });
     {
         QQmlEngine engine;
         QmlModule::Prepare(engine);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/IOneShotTimer.h"
 #include "common/IClock.h"
+#include "services/IOneShotTimer.h"
 
 #include <QDateTime>
 #include <QObject>

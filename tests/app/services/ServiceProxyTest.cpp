@@ -77,7 +77,8 @@ TEST(ServiceProxyTest, TheWindowsAreMadeAtTheFirstCallAndEveryCallGoesOnToThem)
     std::vector<QString> answers;
     proxy.ConfirmLoosen(QStringLiteral("Quit?"), QString(), [&](bool yes) { answers.push_back(yes ? "yes" : "no"); });
     proxy.ConfirmBlock(25, [&](bool yes) { answers.push_back(yes ? "yes" : "no"); });
-    proxy.Confirm(QString(), QString(), QStringLiteral("Delete"), [&](bool yes) { answers.push_back(yes ? "yes" : "no"); });
+    proxy.Confirm(
+        QString(), QString(), QStringLiteral("Delete"), [&](bool yes) { answers.push_back(yes ? "yes" : "no"); });
     proxy.SupportPrompt([&](SupportPromptAnswer answer) {
         answers.push_back(answer == SupportPromptAnswer::Donate ? "donate" : "other");
     });
@@ -86,8 +87,8 @@ TEST(ServiceProxyTest, TheWindowsAreMadeAtTheFirstCallAndEveryCallGoesOnToThem)
 
     EXPECT_EQ(made, 1);
     EXPECT_NE(proxy.IfMade(), nullptr);
-    EXPECT_EQ(calls,
-        (std::vector<QString> { "loosen Quit?", "block 25", "confirm Delete", "support", "prepare", "prompt" }));
+    EXPECT_EQ(
+        calls, (std::vector<QString> { "loosen Quit?", "block 25", "confirm Delete", "support", "prepare", "prompt" }));
     EXPECT_EQ(answers, (std::vector<QString> { "yes", "no", "yes", "donate" }));
 }
 

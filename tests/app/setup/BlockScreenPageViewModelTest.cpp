@@ -1,6 +1,7 @@
+#include "viewmodels/setup/BlockScreenPageViewModel.h"
+
 #include "SetupFixture.h"
 #include "app/viewmodels/LogCapture.h"
-#include "viewmodels/setup/BlockScreenPageViewModel.h"
 #include "viewmodels/setup/BlockScreenPreviewViewModel.h"
 
 #include <QPointer>

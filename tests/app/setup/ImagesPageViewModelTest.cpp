@@ -1,6 +1,7 @@
+#include "viewmodels/setup/ImagesPageViewModel.h"
+
 #include "SetupFixture.h"
 #include "interventions/PictureShelf.h"
-#include "viewmodels/setup/ImagesPageViewModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QPointer>

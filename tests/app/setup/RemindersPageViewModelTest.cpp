@@ -1,7 +1,8 @@
+#include "viewmodels/setup/RemindersPageViewModel.h"
+
 #include "SetupFixture.h"
 #include "viewmodels/ReminderItemViewModel.h"
 #include "viewmodels/TodoItemViewModel.h"
-#include "viewmodels/setup/RemindersPageViewModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -38,7 +39,10 @@ protected:
     }
 
     TodoItemViewModel* Todo(int row) { return qobject_cast<TodoItemViewModel*>(Page().todos()->at(row)); }
-    ReminderItemViewModel* Line(ViewModelList* list, int row) { return qobject_cast<ReminderItemViewModel*>(list->at(row)); }
+    ReminderItemViewModel* Line(ViewModelList* list, int row)
+    {
+        return qobject_cast<ReminderItemViewModel*>(list->at(row));
+    }
 
 private:
     testing::FakePictures m_pictures;

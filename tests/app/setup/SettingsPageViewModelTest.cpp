@@ -1,8 +1,9 @@
+#include "viewmodels/setup/SettingsPageViewModel.h"
+
 #include "SetupFixture.h"
 #include "app/viewmodels/LogCapture.h"
 #include "storage/SettingKeys.h"
 #include "viewmodels/LockBannerViewModel.h"
-#include "viewmodels/setup/SettingsPageViewModel.h"
 
 #include <QLocale>
 #include <QSignalSpy>
@@ -24,8 +25,8 @@ protected:
     SettingsPageViewModel& Page()
     {
         if (!m_page) {
-            m_page = std::make_unique<SettingsPageViewModel>(
-                Settings(), Autostart, Windows, Relocation, Bypass(), Lock(), Actions(), Messages(), Support(), Clock());
+            m_page = std::make_unique<SettingsPageViewModel>(Settings(), Autostart, Windows, Relocation, Bypass(),
+                Lock(), Actions(), Messages(), Support(), Clock());
         }
         return *m_page;
     }
@@ -196,7 +197,8 @@ TEST_F(SettingsPageViewModelTest, LockedSwitchesFollowTheBaseline)
     };
     const Case cases[] = {
         { "all off", false, false, 1, true, false, NumberBounds(0, 3) },
-        { "autostart and bypass on", true, true, 2, false, true, NumberBounds(0, 2, QStringLiteral("Locked · up to 2")) },
+        { "autostart and bypass on", true, true, 2, false, true,
+            NumberBounds(0, 2, QStringLiteral("Locked · up to 2")) },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

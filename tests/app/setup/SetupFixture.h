@@ -11,16 +11,15 @@
 #include "services/SupportPromptService.h"
 #include "storage/FocusContent.h"
 
-#include <atomic>
-#include <gtest/gtest.h>
-
 #include <QImage>
 #include <QList>
 #include <QMutex>
 #include <QSemaphore>
 #include <QString>
 #include <QUrl>
+#include <atomic>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -44,8 +43,8 @@ public:
     {
         Ask(Question { QStringLiteral("block"), QString(), QString(), minutes }, std::move(done));
     }
-    void Confirm(const QString& title, const QString& body, const QString& confirmText,
-        std::function<void(bool)> done) override
+    void Confirm(
+        const QString& title, const QString& body, const QString& confirmText, std::function<void(bool)> done) override
     {
         Ask(Question { title, body, confirmText, 0 }, std::move(done));
     }

@@ -98,7 +98,7 @@ TEST(FlowLayout, ChipsAreCentredInTheirRowAndLeftAlignedInTheirColumn)
     EXPECT_DOUBLE_EQ(layout.rowHeight(), 30);
     EXPECT_EQ(placed[1].rect, QRectF(40 + 26, 5, 100, 20)); // row 0, 5 down to centre
     EXPECT_EQ(placed[2].rect, QRectF(40 + 26, 38, 60, 30)); // row 1 at 30 + 8
-    EXPECT_EQ(placed[0].rect, QRectF(0, 0.5 * 38, 40, 30));  // root at row 0.5
+    EXPECT_EQ(placed[0].rect, QRectF(0, 0.5 * 38, 40, 30)); // root at row 0.5
     // Arrows end 3 units before the child's left edge, the arrowhead's lower arm last.
     EXPECT_EQ(layout.connector(1).currentPosition(), QPointF(66 - 6.5, 15 + 3.5));
 }
@@ -113,7 +113,7 @@ TEST(FlowLayout, ElbowConnectorsTurnHalfAGapBeforeTheChild)
     // Parent centre y = 0.5 * 28 + 10 = 24; first child centre 10, second 38: dy = -14 and +14.
     const QPainterPath up = layout.connector(1);
     const double elbow = 80 - 20;
-    EXPECT_EQ(up.elementAt(0), QPointF(43, 24));        // 3 right of the parent
+    EXPECT_EQ(up.elementAt(0), QPointF(43, 24)); // 3 right of the parent
     EXPECT_EQ(up.elementAt(1), QPointF(elbow - 6, 24)); // straight on to the first turn
     const QRectF upBounds = up.boundingRect();
     EXPECT_NEAR(upBounds.top(), 10 - 3.5, 1e-9); // the arrowhead

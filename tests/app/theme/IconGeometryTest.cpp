@@ -1,11 +1,9 @@
 #include "theme/IconGeometry.h"
 
-#include <gtest/gtest.h>
-
 #include <QImage>
 #include <QPainter>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace {
@@ -75,7 +73,8 @@ TEST(IconGeometry, FitKeepsTheAspectRatioAndCentres)
     // The up chevron is 10 x 5: in a 22 x 22 box with a 1.6 stroke it fills the width and is centred.
     const QPainterPath* chevron = qv::IconGeometry::Path(QStringLiteral("IconChevronUp"));
     ASSERT_NE(chevron, nullptr);
-    const QRectF fitted = qv::IconGeometry::FitTransform(*chevron, QRectF(0, 0, 22, 22), 1.6).mapRect(chevron->boundingRect());
+    const QRectF fitted
+        = qv::IconGeometry::FitTransform(*chevron, QRectF(0, 0, 22, 22), 1.6).mapRect(chevron->boundingRect());
     EXPECT_NEAR(fitted.width(), 20.4, 1e-6);
     EXPECT_NEAR(fitted.height(), 10.2, 1e-6);
     EXPECT_NEAR(fitted.center().x(), 11, 1e-6);
@@ -88,7 +87,8 @@ TEST(IconGeometry, FitKeepsTheAspectRatioAndCentres)
     EXPECT_NEAR(wide.center().x(), 20, 1e-6);
     // A straight line fits along its one extent.
     const QPainterPath line = qv::IconGeometry::Parse(u"M0,0 H10");
-    EXPECT_NEAR(qv::IconGeometry::FitTransform(line, QRectF(0, 0, 22, 22), 2).mapRect(line.boundingRect()).width(), 20, 1e-6);
+    EXPECT_NEAR(
+        qv::IconGeometry::FitTransform(line, QRectF(0, 0, 22, 22), 2).mapRect(line.boundingRect()).width(), 20, 1e-6);
 }
 
 TEST(IconGeometry, DotsStayVisibleAtSmallSizes)

@@ -1,13 +1,13 @@
-#include "theme/ChartRender.h"
 #include "theme/Theme.h"
 
-#include <gtest/gtest.h>
+#include "theme/ChartRender.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQuickItem>
 #include <QSet>
+#include <gtest/gtest.h>
 
 namespace {
 

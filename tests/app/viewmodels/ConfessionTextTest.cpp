@@ -25,27 +25,27 @@ TEST_P(ConfessionTextMatch, ComparesWordsIgnoringCasePunctuationAndSpacing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConfessionTextMatch,
-    ::testing::Values(
-        MatchCase { "exact", kSentence, kSentence, true },
+    ::testing::Values(MatchCase { "exact", kSentence, kSentence, true },
         MatchCase { "capitals, commas, no stop", QStringLiteral("I AM CHOOSING, TO SPEND MY TIME, DIFFERENTLY TODAY"),
             kSentence, true },
         MatchCase { "doubled spaces and a tab", QStringLiteral("  i am  choosing to\tspend my time differently today "),
             kSentence, true },
-        MatchCase { "a missing word", QStringLiteral("I am choosing to spend time differently today."), kSentence,
-            false },
+        MatchCase {
+            "a missing word", QStringLiteral("I am choosing to spend time differently today."), kSentence, false },
         MatchCase { "an extra word", QStringLiteral("I am choosing to spend my time very differently today."),
             kSentence, false },
-        MatchCase { "a changed letter", QStringLiteral("I am choosing to spend my tine differently today."),
-            kSentence, false },
+        MatchCase {
+            "a changed letter", QStringLiteral("I am choosing to spend my tine differently today."), kSentence, false },
         MatchCase { "a contraction for two words", QStringLiteral("I'm choosing to spend my time differently today."),
             kSentence, false },
-        MatchCase { "an apostrophe splits a word", QStringLiteral("don t give up"), QStringLiteral("Don't give up."),
-            true },
+        MatchCase {
+            "an apostrophe splits a word", QStringLiteral("don t give up"), QStringLiteral("Don't give up."), true },
         MatchCase { "words in another order", QStringLiteral("I am choosing to spend my time today differently."),
             kSentence, false },
         MatchCase { "digits are words", QStringLiteral("wait 10 minutes"), QStringLiteral("Wait 10 minutes!"), true },
         MatchCase { "digits must match", QStringLiteral("wait 1 minutes"), QStringLiteral("Wait 10 minutes!"), false },
-        MatchCase { "letters beyond ASCII", QStringLiteral("ÜBER DEN BÄCHEN"), QStringLiteral("über den Bächen"), true },
+        MatchCase {
+            "letters beyond ASCII", QStringLiteral("ÜBER DEN BÄCHEN"), QStringLiteral("über den Bächen"), true },
         MatchCase { "empty typing", QString(), kSentence, false },
         MatchCase { "blank typing against a blank sentence", QStringLiteral(" \t "), QStringLiteral(" "), false },
         MatchCase { "empty typing against an empty sentence", QString(), QString(), false }),

@@ -1,9 +1,8 @@
+#include "GuiApp.h"
 #include "viewmodels/BlockConfirmDialogViewModel.h"
 #include "viewmodels/ConfessionDialogViewModel.h"
 #include "viewmodels/ICommand.h"
 #include "viewmodels/SupportPromptViewModel.h"
-
-#include "GuiApp.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -100,13 +99,15 @@ TEST(BlockConfirmDialogViewModel, TheManualBlocksTextsAndTheFirstAnswer)
     BlockConfirmDialogViewModel vm(30);
     EXPECT_EQ(vm.title(), QStringLiteral("Block everything now?"));
     EXPECT_EQ(vm.body(),
-        QStringLiteral("A full-screen block covers everything for 30 minutes. Only the ways out you picked can end it early."));
+        QStringLiteral(
+            "A full-screen block covers everything for 30 minutes. Only the ways out you picked can end it early."));
     EXPECT_EQ(vm.confirmText(), QStringLiteral("Block 30 min"));
     vm.confirmCommand()->execute();
     vm.closed();
     EXPECT_EQ(vm.Result(), true);
 
-    BlockConfirmDialogViewModel given(QStringLiteral("Use today's pause?"), QStringLiteral("Body"), QStringLiteral("Pause"));
+    BlockConfirmDialogViewModel given(
+        QStringLiteral("Use today's pause?"), QStringLiteral("Body"), QStringLiteral("Pause"));
     EXPECT_EQ(given.title(), QStringLiteral("Use today's pause?"));
     EXPECT_EQ(given.confirmText(), QStringLiteral("Pause"));
     given.closed();

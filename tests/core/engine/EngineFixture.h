@@ -82,13 +82,14 @@ protected:
             m_engine = std::make_unique<GuardEngine>(
                 Db(), *m_guard, *m_alerts, *m_events, *m_snooze, *m_quiet, *m_clock, kOwnPid);
             m_subscriptions.push_back(m_engine->OverusedRaised.subscribeScoped([this](const OveruseWarning& w) {
-                m_log.push_back("warn " + w.Group->Name.toStdString() + "@" + std::to_string(w.UsedSecToday)
-                    + OfferText(w.Snooze));
+                m_log.push_back(
+                    "warn " + w.Group->Name.toStdString() + "@" + std::to_string(w.UsedSecToday) + OfferText(w.Snooze));
                 m_lastWarning = w;
             }));
             m_subscriptions.push_back(m_engine->RestrictBlockRaised.subscribeScoped([this](const RestrictBlock& b) {
-                m_log.push_back("block " + b.Group->Name.toStdString() + " " + restrictReasonName(b.Reason).toStdString()
-                    + "@" + std::to_string(b.UsedSecToday) + OfferText(b.Snooze));
+                m_log.push_back("block " + b.Group->Name.toStdString() + " "
+                    + restrictReasonName(b.Reason).toStdString() + "@" + std::to_string(b.UsedSecToday)
+                    + OfferText(b.Snooze));
                 m_lastBlock = b;
             }));
             m_subscriptions.push_back(m_engine->StatsChanged.subscribeScoped([this] { ++m_statsChanged; }));
@@ -97,8 +98,7 @@ protected:
     }
 
     // One sample `step` seconds after the previous one, written to the timeline and judged.
-    void Tick(const QString& app, ActivityState state = ActivityState::Active, int step = kTickSec,
-        qint64 pid = 100)
+    void Tick(const QString& app, ActivityState state = ActivityState::Active, int step = kTickSec, qint64 pid = 100)
     {
         Engine();
         m_clock->advance(std::chrono::seconds(step));

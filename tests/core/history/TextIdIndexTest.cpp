@@ -1,5 +1,6 @@
-#include "reporting/ChunkedList.h"
 #include "common/TextIdIndex.h"
+
+#include "reporting/ChunkedList.h"
 
 #include <QHash>
 #include <QString>

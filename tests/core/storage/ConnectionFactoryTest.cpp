@@ -7,9 +7,9 @@
 #include "storage/SqliteTransaction.h"
 
 #include <QElapsedTimer>
-#include <sqlite3.h>
 #include <QFileInfo>
 #include <chrono>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -234,8 +234,9 @@ TEST_F(ConnectionFactory, ReleasingThePoolsMemoryEmptiesTheIdleConnectionsCache)
     };
     {
         PooledConnection connection = factory.Open();
-        connection->Exec(QStringLiteral("CREATE TABLE t(b BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
-                                        "SELECT i + 1 FROM n WHERE i < 1500) INSERT INTO t SELECT randomblob(1000) FROM n;"));
+        connection->Exec(
+            QStringLiteral("CREATE TABLE t(b BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                           "SELECT i + 1 FROM n WHERE i < 1500) INSERT INTO t SELECT randomblob(1000) FROM n;"));
     }
     EXPECT_EQ(total(), 1'500'000);
     const sqlite3_int64 cached = sqlite3_memory_used();

@@ -5,7 +5,6 @@
 #include "storage/ActivityEventStore.h"
 
 #include <QString>
-
 #include <cstdint>
 #include <optional>
 
@@ -23,8 +22,7 @@ public:
 
     void Write(ActivityEventStore& store, std::int64_t at, const QString& app, ActivityState state)
     {
-        if (m_open && m_open->App == app && m_open->State == state && at >= m_lastAt
-            && at - m_lastAt <= m_maxGapSec) {
+        if (m_open && m_open->App == app && m_open->State == state && at >= m_lastAt && at - m_lastAt <= m_maxGapSec) {
             m_open->DurationSec = std::int32_t(at - m_open->StartTs);
             store.Extend(m_open->Id, m_open->DurationSec);
         } else {

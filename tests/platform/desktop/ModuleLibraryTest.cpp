@@ -1,5 +1,6 @@
-#include "linux/IWaveOutput.h"
 #include "linux/ModuleLibrary.h"
+
+#include "linux/IWaveOutput.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -39,7 +39,8 @@ TEST_F(WavePlayerTest, ReadsTheChimeImage)
 {
     const std::optional<WavePlayer::Wave> wave = WavePlayer::Parse(SoftChime::CreateWave());
     ASSERT_TRUE(wave.has_value());
-    EXPECT_EQ(wave->Format, (WaveFormat { .Channels = 1, .SampleRate = 44100, .SampleFormat = WaveFormat::Sample::Int16 }));
+    EXPECT_EQ(
+        wave->Format, (WaveFormat { .Channels = 1, .SampleRate = 44100, .SampleFormat = WaveFormat::Sample::Int16 }));
     EXPECT_EQ(wave->Samples.size(), qsizetype { SoftChime::SampleCount } * 2);
 }
 

@@ -31,8 +31,7 @@ protected:
 
     bool RegisterCtrlShiftB()
     {
-        return m_shortcut->Register(
-            Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier, [this] { ++m_presses; });
+        return m_shortcut->Register(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier, [this] { ++m_presses; });
     }
 
     // Presses the keys in order and lets them go in reverse order.

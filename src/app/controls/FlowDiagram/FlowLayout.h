@@ -3,7 +3,6 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <QSizeF>
-
 #include <vector>
 
 namespace qv {

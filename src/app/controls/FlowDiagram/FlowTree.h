@@ -1,10 +1,10 @@
 #pragma once
 
 #include "FlowLayout.h"
+#include "PainterItem.h"
 
 #include <QFont>
 #include <QPointer>
-#include "PainterItem.h"
 #include <QtQml/qqmlregistration.h>
 
 namespace qv {

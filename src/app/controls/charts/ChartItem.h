@@ -2,9 +2,9 @@
 
 #include "ChartTip.h"
 #include "HoverTooltip.h"
+#include "PainterItem.h"
 
 #include <QColor>
-#include "PainterItem.h"
 #include <optional>
 
 namespace qv {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ChartItem.h"
-#include "viewmodels/usage/ChartRecords.h"
 #include "TimeAxis.h"
+#include "viewmodels/usage/ChartRecords.h"
 
 #include <QRectF>
 #include <QVariant>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ChartItem.h"
-#include "viewmodels/usage/ChartRecords.h"
 #include "theme/ChartRender.h"
+#include "viewmodels/usage/ChartRecords.h"
 
 #include <QColor>
 #include <QVariant>

@@ -16,14 +16,15 @@ DailyUsageTargetSectionViewModel::DailyUsageTargetSectionViewModel(DailyUsageTar
         m_config.WarnRestrict.RestrictEnabled = false;
     }
     SyncEnabled();
-    m_warn = new WarnSectionViewModel(m_config.WarnRestrict, QStringLiteral("Warn when the day's use passes this."),
-        settings, messenger,
+    m_warn = new WarnSectionViewModel(
+        m_config.WarnRestrict, QStringLiteral("Warn when the day's use passes this."), settings, messenger,
         [this] {
             SyncEnabled();
             m_changed();
         },
         [this] { return m_config.WarnRestrict.TargetMinutes(); }, this);
-    m_restrict = new RestrictSectionViewModel(m_config.WarnRestrict, QStringLiteral("A full-screen block until you stop."),
+    m_restrict = new RestrictSectionViewModel(
+        m_config.WarnRestrict, QStringLiteral("A full-screen block until you stop."),
         QStringLiteral("Total daily use before the block starts."),
         [this] {
             m_warn->RefitRepeat();

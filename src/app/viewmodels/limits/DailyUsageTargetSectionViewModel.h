@@ -26,8 +26,8 @@ class DailyUsageTargetSectionViewModel : public ViewModelBase {
 
 public:
     // The settings and the messenger must outlive the section.
-    DailyUsageTargetSectionViewModel(DailyUsageTargetConfig config, IAppSettingsService& settings,
-        Messenger& messenger, std::function<void()> changed, QObject* parent = nullptr);
+    DailyUsageTargetSectionViewModel(DailyUsageTargetConfig config, IAppSettingsService& settings, Messenger& messenger,
+        std::function<void()> changed, QObject* parent = nullptr);
 
     // The record under edit.
     DailyUsageTargetConfig& Config() { return m_config; }

@@ -30,7 +30,8 @@ ExclusionsPageViewModel::ExclusionsPageViewModel(IAppSettingsService& settings, 
         member.Pattern = item.Pattern;
         m_scratch.Members.append(member);
     }
-    m_members = new MembersSectionViewModel(m_scratch, usage, breakdown, clock, [this] { Persist(); }, this);
+    m_members = new MembersSectionViewModel(
+        m_scratch, usage, breakdown, clock, [this] { Persist(); }, this);
     RefreshLimit();
     messenger.Register<SettingsLockChangedMessage>(
         this, [](ExclusionsPageViewModel* page, const SettingsLockChangedMessage&) { page->RefreshLimit(); });
@@ -48,9 +49,7 @@ void ExclusionsPageViewModel::OnShown()
     m_members->RefreshUsage();
 }
 
-void ExclusionsPageViewModel::OnSecond()
-{
-}
+void ExclusionsPageViewModel::OnSecond() { }
 
 void ExclusionsPageViewModel::Persist()
 {

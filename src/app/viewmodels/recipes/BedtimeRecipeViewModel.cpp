@@ -8,8 +8,10 @@ namespace qv {
 BedtimeRecipeViewModel::BedtimeRecipeViewModel(IRecipeService& recipes, Messenger& messenger, QObject* parent)
     : RecipeViewModel(messenger, QStringLiteral("alarms"), parent)
     , m_recipes(recipes)
-    , m_warnAt(new ClockTimeViewModel(m_warnTime, [this](QTime time) { return OnWarnAtChanged(time); }, this))
-    , m_blockAt(new ClockTimeViewModel(m_blockTime, [this](QTime time) { return OnBlockAtChanged(time); }, this))
+    , m_warnAt(new ClockTimeViewModel(
+          m_warnTime, [this](QTime time) { return OnWarnAtChanged(time); }, this))
+    , m_blockAt(new ClockTimeViewModel(
+          m_blockTime, [this](QTime time) { return OnBlockAtChanged(time); }, this))
 {
 }
 

@@ -45,8 +45,8 @@ QFuture<void> DailyLimitRecipeViewModel::ApplyAsync()
     const int limit = limitMinutes();
     const int before = Whole(m_warnBeforeMinutes);
     return ReplaceAfterConfirming(m_windows, existing.has_value(), QStringLiteral("Replace your daily limit?"),
-        QStringLiteral("Already set to ") + Format::Duration(Saturating::ToInt(std::int64_t { existing.value_or(0) } * 60))
-            + QLatin1Char('.'),
+        QStringLiteral("Already set to ")
+            + Format::Duration(Saturating::ToInt(std::int64_t { existing.value_or(0) } * 60)) + QLatin1Char('.'),
         [this, limit, before] { return m_recipes.SetDailyLimit(limit, before); });
 }
 

@@ -14,8 +14,8 @@ class DailyLimitRecipeViewModel : public RecipeViewModel {
     QML_ELEMENT
     QML_UNCREATABLE("made by the quick-setup page")
     Q_PROPERTY(double limitHours READ limitHours WRITE setLimitHours NOTIFY limitHoursChanged)
-    Q_PROPERTY(double warnBeforeMinutes READ warnBeforeMinutes WRITE setWarnBeforeMinutes NOTIFY
-            warnBeforeMinutesChanged)
+    Q_PROPERTY(
+        double warnBeforeMinutes READ warnBeforeMinutes WRITE setWarnBeforeMinutes NOTIFY warnBeforeMinutesChanged)
     Q_PROPERTY(int limitMinutes READ limitMinutes NOTIFY limitHoursChanged)
 
 public:

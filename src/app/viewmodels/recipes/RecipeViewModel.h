@@ -102,8 +102,8 @@ protected:
     // The work of a recipe that replaces a setting of its kind only when the user agrees: with an
     // existing value the window service asks (title, body, "Replace") first, and a no changes nothing;
     // then the work runs, and a false result (refused by the settings lock) sets the locked status.
-    QFuture<void> ReplaceAfterConfirming(IWindowService& windows, bool exists, const QString& title,
-        const QString& body, std::function<bool()> work);
+    QFuture<void> ReplaceAfterConfirming(
+        IWindowService& windows, bool exists, const QString& title, const QString& body, std::function<bool()> work);
 
 private:
     Messenger& m_messenger;

@@ -11,8 +11,8 @@ QStringList RecipesPageViewModel::SocialSites()
 RecipesPageViewModel::RecipesPageViewModel(
     IRecipeService& recipes, IWindowService& windows, Messenger& messenger, QObject* parent)
     : ViewModelBase(parent)
-    , m_socialMedia(new BlockAppsRecipeViewModel(
-          recipes, messenger, QLatin1String(kSocialMediaRule), SocialSites(), 30, this))
+    , m_socialMedia(
+          new BlockAppsRecipeViewModel(recipes, messenger, QLatin1String(kSocialMediaRule), SocialSites(), 30, this))
     , m_gentleNudge(new SessionNudgeRecipeViewModel(recipes, windows, messenger, this))
     , m_bedtime(new BedtimeRecipeViewModel(recipes, messenger, this))
     , m_dailyLimit(new DailyLimitRecipeViewModel(recipes, windows, messenger, this))

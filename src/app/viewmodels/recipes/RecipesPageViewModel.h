@@ -36,8 +36,8 @@ public:
     static QStringList SocialSites();
 
     // Everything given must outlive the page.
-    RecipesPageViewModel(IRecipeService& recipes, IWindowService& windows, Messenger& messenger,
-        QObject* parent = nullptr);
+    RecipesPageViewModel(
+        IRecipeService& recipes, IWindowService& windows, Messenger& messenger, QObject* parent = nullptr);
     ~RecipesPageViewModel() override;
 
     BlockAppsRecipeViewModel* socialMedia() const { return m_socialMedia; }

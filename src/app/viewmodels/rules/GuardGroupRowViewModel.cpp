@@ -11,7 +11,8 @@ GuardGroupRowViewModel::GuardGroupRowViewModel(GuardGroup group, Toggle toggle, 
     , m_group(std::move(group))
     , m_toggle(std::move(toggle))
     , m_enabled(m_group.Enabled)
-    , m_delete(new ArmedActionViewModel(QStringLiteral("Delete"), QStringLiteral("Click again to delete"),
+    , m_delete(new ArmedActionViewModel(
+          QStringLiteral("Delete"), QStringLiteral("Click again to delete"),
           [this, remove = std::move(remove)] { return remove(*this); }, this))
 {
 }

@@ -28,9 +28,8 @@ void DesktopPicker(const QString& title, std::function<void(const QString&)> cho
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly, true);
-    QObject::connect(dialog, &QFileDialog::urlSelected, dialog, [chosen](const QUrl& url) {
-        chosen(url.isLocalFile() ? url.toLocalFile() : QString());
-    });
+    QObject::connect(dialog, &QFileDialog::urlSelected, dialog,
+        [chosen](const QUrl& url) { chosen(url.isLocalFile() ? url.toLocalFile() : QString()); });
     dialog->open();
 }
 

@@ -1,8 +1,8 @@
 #include "ImagesPageViewModel.h"
 
 #include "common/Log.h"
-#include "services/UiDispatcher.h"
 #include "services/IAppSettingsService.h"
+#include "services/UiDispatcher.h"
 #include "snooze/BlockScreenConfig.h"
 
 #include <QPointer>

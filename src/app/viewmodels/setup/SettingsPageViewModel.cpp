@@ -165,14 +165,13 @@ bool SettingsPageViewModel::canToggleEmergency() const
 
 NumberBounds SettingsPageViewModel::pauseLengthBounds() const
 {
-    return NumberBounds::AtMost(1, 30,
-        m_limit ? std::optional<double>(m_limit->MaxPauseLengthMin) : std::nullopt);
+    return NumberBounds::AtMost(1, 30, m_limit ? std::optional<double>(m_limit->MaxPauseLengthMin) : std::nullopt);
 }
 
 NumberBounds SettingsPageViewModel::emergencyUsesBounds() const
 {
-    return NumberBounds::AtMost(0, 3,
-        m_limit && m_limit->MaxEmergencyUses ? std::optional<double>(*m_limit->MaxEmergencyUses) : std::nullopt);
+    return NumberBounds::AtMost(
+        0, 3, m_limit && m_limit->MaxEmergencyUses ? std::optional<double>(*m_limit->MaxEmergencyUses) : std::nullopt);
 }
 
 NumberBounds SettingsPageViewModel::idleBounds() const
@@ -212,7 +211,9 @@ ICommand* SettingsPageViewModel::donateCommand()
     if (m_donateCommand == nullptr) {
         m_donateCommand = new RelayCommand(
             QStringLiteral("open donation page failed"),
-            [this](const QVariant&) { m_support.OpenPage(QUrl(QString::fromLatin1(SupportPromptService::kDonationPage))); },
+            [this](const QVariant&) {
+                m_support.OpenPage(QUrl(QString::fromLatin1(SupportPromptService::kDonationPage)));
+            },
             {}, this);
     }
     return m_donateCommand;
@@ -259,7 +260,8 @@ ICommand* SettingsPageViewModel::moveToDefaultCommand()
 ICommand* SettingsPageViewModel::pauseCommand()
 {
     if (m_pauseCommand == nullptr) {
-        m_pauseCommand = new AsyncRelayCommand(QStringLiteral("pause failed"), [this] { return Pause(); }, this);
+        m_pauseCommand = new AsyncRelayCommand(
+            QStringLiteral("pause failed"), [this] { return Pause(); }, this);
         m_pauseCommand->SetCanExecute([this] { return canPause(); });
     }
     return m_pauseCommand;
@@ -387,9 +389,8 @@ QFuture<void> SettingsPageViewModel::PersistAsync()
         }
         promise->finish();
     };
-    auto failed = [this](const std::exception& error) {
-        SetStatus(SaveFailed(QStringLiteral("save settings failed"), error));
-    };
+    auto failed
+        = [this](const std::exception& error) { SetStatus(SaveFailed(QStringLiteral("save settings failed"), error)); };
     try {
         const AppSettingsSnapshot edited = EditedSnapshot();
         if (m_limit && !m_limit->Allows(edited)) {

@@ -3,7 +3,6 @@
 #include "LegendListModel.h"
 #include "SummaryViewModel.h"
 #include "UsageColors.h"
-#include "viewmodels/usage/ChartRecords.h"
 #include "reporting/DayUsageReport.h"
 #include "reporting/PeriodUsageReport.h"
 #include "reporting/TrendReport.h"
@@ -12,6 +11,7 @@
 #include "viewmodels/ILivePage.h"
 #include "viewmodels/SlowTick.h"
 #include "viewmodels/ViewModelBase.h"
+#include "viewmodels/usage/ChartRecords.h"
 
 #include <QDate>
 #include <QStringList>
