@@ -151,35 +151,25 @@ void MembersSectionViewModel::SetPatternError(std::optional<QString> value)
 
 ICommand* MembersSectionViewModel::addCustomCommand()
 {
-    if (m_addCustomCommand == nullptr) {
-        m_addCustomCommand = new RelayCommand(
-            QStringLiteral("add member failed"), [this](const QVariant&) { AddCustom(); }, {}, this);
-    }
-    return m_addCustomCommand;
+    return MakeOnce(
+        m_addCustomCommand, QStringLiteral("add member failed"), [this](const QVariant&) { AddCustom(); }, {}, this);
 }
 
 ICommand* MembersSectionViewModel::addSuggestionCommand()
 {
-    if (m_addSuggestionCommand == nullptr) {
-        m_addSuggestionCommand = new RelayCommand(
-            QStringLiteral("add member failed"),
-            [this](const QVariant& suggestion) {
-                AddSuggestion(qobject_cast<MemberSuggestionViewModel*>(suggestion.value<QObject*>()));
-            },
-            {}, this);
-    }
-    return m_addSuggestionCommand;
+    return MakeOnce(
+        m_addSuggestionCommand, QStringLiteral("add member failed"),
+        [this](const QVariant& suggestion) {
+            AddSuggestion(qobject_cast<MemberSuggestionViewModel*>(suggestion.value<QObject*>()));
+        },
+        {}, this);
 }
 
 ICommand* MembersSectionViewModel::removeCommand()
 {
-    if (m_removeCommand == nullptr) {
-        m_removeCommand = new RelayCommand(
-            QStringLiteral("remove member failed"),
-            [this](const QVariant& row) { Remove(qobject_cast<MemberRowViewModel*>(row.value<QObject*>())); }, {},
-            this);
-    }
-    return m_removeCommand;
+    return MakeOnce(
+        m_removeCommand, QStringLiteral("remove member failed"),
+        [this](const QVariant& row) { Remove(qobject_cast<MemberRowViewModel*>(row.value<QObject*>())); }, {}, this);
 }
 
 MemberUsageCalculator::Table MembersSectionViewModel::UsageByMember()

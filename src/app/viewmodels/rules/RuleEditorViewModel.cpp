@@ -142,21 +142,15 @@ void RuleEditorViewModel::SetToday(std::optional<RuleTodayViewModel> value)
 
 ICommand* RuleEditorViewModel::selectColorCommand()
 {
-    if (m_selectColorCommand == nullptr) {
-        m_selectColorCommand = new RelayCommand(
-            QStringLiteral("select colour failed"), [this](const QVariant& colour) { setColor(colour.toString()); }, {},
-            this);
-    }
-    return m_selectColorCommand;
+    return MakeOnce(
+        m_selectColorCommand, QStringLiteral("select colour failed"),
+        [this](const QVariant& colour) { setColor(colour.toString()); }, {}, this);
 }
 
 ICommand* RuleEditorViewModel::backCommand()
 {
-    if (m_backCommand == nullptr) {
-        m_backCommand = new RelayCommand(
-            QStringLiteral("back to rules failed"), [this](const QVariant&) { Back(); }, {}, this);
-    }
-    return m_backCommand;
+    return MakeOnce(
+        m_backCommand, QStringLiteral("back to rules failed"), [this](const QVariant&) { Back(); }, {}, this);
 }
 
 void RuleEditorViewModel::Back()

@@ -208,72 +208,52 @@ QString SettingsPageViewModel::pauseStatus() const
 
 ICommand* SettingsPageViewModel::donateCommand()
 {
-    if (m_donateCommand == nullptr) {
-        m_donateCommand = new RelayCommand(
-            QStringLiteral("open donation page failed"),
-            [this](const QVariant&) {
-                m_support.OpenPage(QUrl(QString::fromLatin1(SupportPromptService::kDonationPage)));
-            },
-            {}, this);
-    }
-    return m_donateCommand;
+    return MakeOnce(
+        m_donateCommand, QStringLiteral("open donation page failed"),
+        [this](const QVariant&) { m_support.OpenPage(QUrl(QString::fromLatin1(SupportPromptService::kDonationPage))); },
+        {}, this);
 }
 
 ICommand* SettingsPageViewModel::openDataFolderCommand()
 {
-    if (m_openDataFolderCommand == nullptr) {
-        m_openDataFolderCommand = new RelayCommand(
-            QStringLiteral("open data folder failed"), [this](const QVariant&) { m_relocation.OpenDataFolder(); }, {},
-            this);
-    }
-    return m_openDataFolderCommand;
+    return MakeOnce(
+        m_openDataFolderCommand, QStringLiteral("open data folder failed"),
+        [this](const QVariant&) { m_relocation.OpenDataFolder(); }, {}, this);
 }
 
 ICommand* SettingsPageViewModel::moveToAppFolderCommand()
 {
-    if (m_moveToAppFolderCommand == nullptr) {
-        m_moveToAppFolderCommand = new RelayCommand(
-            QStringLiteral("move data failed"),
-            [this](const QVariant&) {
-                m_relocation.MoveToAppFolder(
-                    ReportTo(QPointer<QObject>(this), [this](const QString& text) { SetDataStatus(text); }));
-            },
-            {}, this);
-    }
-    return m_moveToAppFolderCommand;
+    return MakeOnce(
+        m_moveToAppFolderCommand, QStringLiteral("move data failed"),
+        [this](const QVariant&) {
+            m_relocation.MoveToAppFolder(
+                ReportTo(QPointer<QObject>(this), [this](const QString& text) { SetDataStatus(text); }));
+        },
+        {}, this);
 }
 
 ICommand* SettingsPageViewModel::moveToDefaultCommand()
 {
-    if (m_moveToDefaultCommand == nullptr) {
-        m_moveToDefaultCommand = new RelayCommand(
-            QStringLiteral("move data failed"),
-            [this](const QVariant&) {
-                m_relocation.MoveToDefault(
-                    ReportTo(QPointer<QObject>(this), [this](const QString& text) { SetDataStatus(text); }));
-            },
-            {}, this);
-    }
-    return m_moveToDefaultCommand;
+    return MakeOnce(
+        m_moveToDefaultCommand, QStringLiteral("move data failed"),
+        [this](const QVariant&) {
+            m_relocation.MoveToDefault(
+                ReportTo(QPointer<QObject>(this), [this](const QString& text) { SetDataStatus(text); }));
+        },
+        {}, this);
 }
 
 ICommand* SettingsPageViewModel::pauseCommand()
 {
-    if (m_pauseCommand == nullptr) {
-        m_pauseCommand = new AsyncRelayCommand(
-            QStringLiteral("pause failed"), [this] { return Pause(); }, this);
-        m_pauseCommand->SetCanExecute([this] { return canPause(); });
-    }
-    return m_pauseCommand;
+    return MakeOnce(
+        m_pauseCommand, QStringLiteral("pause failed"), [this] { return Pause(); }, this,
+        [this] { return canPause(); });
 }
 
 ICommand* SettingsPageViewModel::lockSettingsCommand()
 {
-    if (m_lockSettingsCommand == nullptr) {
-        m_lockSettingsCommand = new AsyncRelayCommand(
-            QStringLiteral("lock settings failed"), [this] { return LockSettings(); }, this);
-    }
-    return m_lockSettingsCommand;
+    return MakeOnce(
+        m_lockSettingsCommand, QStringLiteral("lock settings failed"), [this] { return LockSettings(); }, this);
 }
 
 QString SettingsPageViewModel::VersionText(const QString& informationalVersion)
