@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -121,6 +123,28 @@ protected:
         return PollUntil([&] { return m_desktop.CoveringWindow(program.processId()).has_value(); }, 20'000);
     }
 
+    // A running copy of the program (other than the one given) whose HOME is this desktop's; 0 for none.
+    qint64 ProgramOfThisDesktop(qint64 other) const
+    {
+        const QByteArray home = "HOME=" + m_desktop.Home().toLocal8Bit();
+        for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            bool number = false;
+            const qint64 pid = entry.toLongLong(&number);
+            if (!number || pid == other) {
+                continue;
+            }
+            QFile command(QStringLiteral("/proc/%1/comm").arg(pid));
+            if (!command.open(QIODevice::ReadOnly) || command.readAll().trimmed() != "quintavel") {
+                continue;
+            }
+            QFile environment(QStringLiteral("/proc/%1/environ").arg(pid));
+            if (environment.open(QIODevice::ReadOnly) && environment.readAll().split('\0').contains(home)) {
+                return pid;
+            }
+        }
+        return 0;
+    }
+
     void Picture(const char* name) const
     {
         m_desktop.Screenshot(QRect(0, 0, 1280, 800))
@@ -176,6 +200,58 @@ TEST_F(ManualBlockRestartE2eTest, AKilledProgramShowsTheBlockAgainAtOnceWhenStar
     EXPECT_TRUE(entries.filter(QStringLiteral("ERROR")).isEmpty()) << m_desktop.LogText().toStdString();
     second.terminate();
     EXPECT_EQ(Desktop::WaitForExit(second, kExitMs), std::optional<int>(0));
+}
+
+// xkill on a block's window ends the program's whole X connection, and Qt then ends the process; the
+// program starts itself again and the block comes back, for the time left, with the same way out.
+TEST_F(ManualBlockRestartE2eTest, AProgramWhoseDisplayIsCutOffComesBackWithItsBlock)
+{
+    QProcess& first = Start(1);
+    ASSERT_TRUE(BlockByShortcut(first)) << m_desktop.LogText().toStdString();
+    QString covering;
+    for (const QString& id : m_desktop.VisibleWindows(first.processId(), QStringLiteral(".*"))) {
+        const std::optional<QSize> size = m_desktop.WindowSize(id.toUInt());
+        if (size && size->width() >= 1280 && size->height() >= 800) {
+            covering = id;
+        }
+    }
+    ASSERT_FALSE(covering.isEmpty());
+    QProcess xkill;
+    xkill.setProcessEnvironment(m_desktop.Environment());
+    xkill.start(QStringLiteral("xkill"), { QStringLiteral("-id"), covering });
+    ASSERT_TRUE(xkill.waitForFinished(10'000));
+    ASSERT_TRUE(first.waitForFinished(kExitMs));
+    QElapsedTimer sinceKilled;
+    sinceKilled.start();
+
+    // The copy started again is not the desktop's: it is found by its window and stopped here.
+    qint64 again = 0;
+    const auto stop = qScopeGuard([&] {
+        if (again > 0) {
+            ::kill(static_cast<pid_t>(again), SIGKILL);
+        }
+    });
+    ASSERT_TRUE(PollUntil(
+        [&] {
+            again = ProgramOfThisDesktop(first.processId());
+            return again > 0 && m_desktop.CoveringWindow(again).has_value();
+        },
+        kStartMs))
+        << m_desktop.LogText().toStdString();
+    std::cout << "covered again " << sinceKilled.elapsed() << " ms after the program was cut off\n";
+    EXPECT_NE(again, first.processId());
+    const QStringList entries = m_desktop.LogEntries();
+    EXPECT_EQ(
+        entries.filter(QStringLiteral("INFO started again: the previous copy lost its display during a block")).size(),
+        1)
+        << m_desktop.LogText().toStdString();
+    EXPECT_EQ(entries.filter(QRegularExpression(QStringLiteral("^INFO manual block shown again for the \\d+ s left$")))
+                  .size(),
+        1)
+        << m_desktop.LogText().toStdString();
+    EXPECT_EQ(Stored("manual_block_sentence"), QStringLiteral("1"));
+    PollUntil([] { return false; }, 1'500); // the picture and texts drawn
+    Picture("after-xkill");
 }
 
 // A quit from the terminal asks nothing, but says in the log what it ended, and the next start says so too

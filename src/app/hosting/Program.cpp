@@ -5,6 +5,7 @@
 #include "DataWriteProblem.h"
 #include "SignalWatch.h"
 #include "SingleInstance.h"
+#include "StartAgain.h"
 #include "common/HeapSettings.h"
 #include "common/Log.h"
 #include "common/SystemClock.h"
@@ -26,6 +27,9 @@
 namespace qv {
 
 namespace {
+
+// How long a copy started again waits for the single-instance lock of the one that lost its display.
+constexpr int kStartAgainWaitMs = 5000;
 
 QStringList ArgumentsOf(int argc, char** argv)
 {
@@ -178,7 +182,8 @@ int Program::RunApplication(int argc, char** argv)
 
     // One copy per user and mode; a later copy asks the running one to show its window.
     const QString name = SingleInstance::NameFor(options.UsesScratchDatabase());
-    SingleInstance instance(name);
+    // A copy started again by one that lost its display waits for that one to be gone.
+    SingleInstance instance(name, StartAgain::IsStartedAgain() ? kStartAgainWaitMs : 0);
     if (instance.outcome() == SingleInstance::Outcome::Refused) {
         return 1; // logged by SingleInstance
     }
@@ -205,8 +210,16 @@ int Program::RunApplication(int argc, char** argv)
     int code = 0;
     try {
         app.Start();
+        if (StartAgain::IsStartedAgain()) {
+            Log::Info(QStringLiteral("started again: the previous copy lost its display during a block"));
+        }
+        if (!options.UsesScratchDatabase()) {
+            StartAgain::Arm(QCoreApplication::arguments().mid(1));
+        }
         code = QCoreApplication::exec();
+        StartAgain::Disarm();
     } catch (const DataWriteProblem& problem) {
+        StartAgain::Disarm();
         // Not silent: the user learns which file, why and what to do before the program ends.
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Quintavel cannot save your data"), problem.Text(),
             QMessageBox::Close);
@@ -215,6 +228,7 @@ int Program::RunApplication(int argc, char** argv)
         instance.Release();
         return DataWriteProblem::kExitCode;
     } catch (...) {
+        StartAgain::Disarm();
         Log::Error(QStringLiteral("fatal"), std::current_exception());
         throw;
     }

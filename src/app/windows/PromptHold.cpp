@@ -6,6 +6,7 @@
 #include "interventions/ScreenLayout.h"
 #include "linux/X11WindowHints.h"
 #include "linux/X11WindowWatch.h"
+#include "services/BlockStanding.h"
 #include "viewmodels/GuardPromptViewModel.h"
 
 #include <QGuiApplication>
@@ -29,6 +30,8 @@ PromptHold::PromptHold(GuardPromptWindow& prompt, std::shared_ptr<MirrorSet> mir
     // Only windows on the X11 platform have X windows to watch; offscreen ones have none.
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         m_watch = std::make_unique<X11WindowWatch>([this] { m_soon.start(kCoalesceMs); });
+        BlockStanding::Add();
+        m_counted = true;
     }
     m_soon.setSingleShot(true);
     connect(&m_soon, &QTimer::timeout, this, [this] { Check(); });
@@ -36,10 +39,22 @@ PromptHold::PromptHold(GuardPromptWindow& prompt, std::shared_ptr<MirrorSet> mir
         m_closed = true;
         m_soon.stop();
         m_watch.reset();
+        Uncount();
     });
 }
 
-PromptHold::~PromptHold() = default;
+PromptHold::~PromptHold()
+{
+    Uncount();
+}
+
+void PromptHold::Uncount()
+{
+    if (m_counted) {
+        m_counted = false;
+        BlockStanding::Remove();
+    }
+}
 
 bool PromptHold::Holds() const
 {

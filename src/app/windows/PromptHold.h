@@ -45,6 +45,8 @@ public:
     void Check();
 
 private:
+    // Takes this prompt out of BlockStanding once it no longer stands.
+    void Uncount();
     void Keep(QWindow& window, const std::optional<MonitorInfo>& monitor, bool front);
     void ShowAgain(QWindow& window, const std::optional<MonitorInfo>& monitor, bool remake);
     bool Holds() const;
@@ -58,6 +60,7 @@ private:
     QHash<QWindow*, QElapsedTimer> m_settling;
     QElapsedTimer m_focusTaken;
     bool m_closed = false;
+    bool m_counted = false; // added to BlockStanding
 };
 
 } // namespace qv
