@@ -101,10 +101,9 @@ class DaySetBack : public EngineFixture, public ::testing::WithParamInterface<Da
 
 // A whole day back: the engine rolls to the earlier usage day, so it shows and limits that day's
 // use (the clock set back sees the earlier day's stretches, none here; after the zone change the
-// same stretches fall into the earlier day's window, so the use and the block stay), and that
-// day's snoozes and pause are free again. Back on the real day the use counts again
-// from the timeline and the block returns; the pause stays used, but a snooze taken on the earlier
-// day overwrote the stored counts, so today's snoozes are whole again.
+// same stretches fall into the earlier day's window, so the use and the block stay). A day that goes
+// back is no new day: the pause and the snoozes spent stay spent there, and a snooze spent there is
+// still spent when the real day comes back.
 TEST_P(DaySetBack, RollsToTheEarlierDayAndBack)
 {
     const qint64 id = AddGroup(QStringLiteral("V"), kVideo, blockWithTwoSnoozes);
@@ -116,19 +115,18 @@ TEST_P(DaySetBack, RollsToTheEarlierDayAndBack)
     GetParam().setBack(Clock());
     EXPECT_EQ(Used(id), GetParam().usedOnTheEarlierDay);
     EXPECT_EQ(Status(id).OpensToday, 0);
-    EXPECT_FALSE(Engine().PauseUsedToday());
+    EXPECT_TRUE(Engine().PauseUsedToday());
     SnoozeConfig snooze(true, 5, 2);
-    EXPECT_EQ(Snooze().Offer(QStringLiteral("rule.%1.block").arg(id), snooze, 5).Remaining, 2);
+    EXPECT_EQ(Snooze().Offer(QStringLiteral("rule.%1.block").arg(id), snooze, 5).Remaining, 1);
     const auto earlier = Use(kVideo, 40);
     if (GetParam().blockOnTheEarlierDay) {
-        // Schedules start afresh on the new day: the block comes at once, with that day's snoozes.
-        EXPECT_THAT(earlier, ElementsAre("block V AllowanceSpent@1808 snooze=2"));
+        // Schedules start afresh on the earlier day: the block comes at once, with the snooze left.
+        EXPECT_THAT(earlier, ElementsAre("block V AllowanceSpent@1808 snooze=1"));
     } else {
         EXPECT_THAT(earlier, IsEmpty());
     }
-    Engine().QuickDisable(5); // the earlier day's pause is free
-    EXPECT_TRUE(Engine().DisabledUntil());
-    Engine().CancelQuickDisable();
+    Engine().QuickDisable(5); // the pause was taken today
+    EXPECT_FALSE(Engine().DisabledUntil());
     Snooze().Spend(QStringLiteral("rule.%1.block").arg(id));
 
     GetParam().restore(Clock());
@@ -136,9 +134,9 @@ TEST_P(DaySetBack, RollsToTheEarlierDayAndBack)
     EXPECT_TRUE(Engine().PauseUsedToday());
     Log().clear();
     Use(kVideo, 8);
-    // The block returns at the first check, and the snooze spent today is forgotten.
+    // The block returns at the first check, with both of today's snoozes spent.
     ASSERT_EQ(Log().size(), 1u);
-    EXPECT_THAT(Log()[0], ::testing::EndsWith("snooze=2"));
+    EXPECT_THAT(Log()[0], ::testing::EndsWith("snooze=0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DaySetBack, ::testing::ValuesIn(kDayBack),
