@@ -148,12 +148,12 @@ bool WindowService::ShowPrompt(std::shared_ptr<IGuardPrompt> prompt)
         throw std::invalid_argument("the window service shows prompt view models only");
     }
     const std::int64_t groupId = viewModel->GroupId();
-    // 1. One window per prompt id.
+    // One window per prompt id.
     if (PromptWindow(groupId) != nullptr) {
         viewModel->focus()->Dispose();
         return false;
     }
-    // 2. The windows made ahead, if any: the prompt and its mirrors take them, each the one made for
+    // The windows made ahead, if any: the prompt and its mirrors take them, each the one made for
     // its monitor, and only fill them; the rest go.
     auto prepared = std::make_shared<PreparedSet>(std::exchange(m_prepared, {}));
     m_keepPreparedTimer.stop();
@@ -169,7 +169,7 @@ bool WindowService::ShowPrompt(std::shared_ptr<IGuardPrompt> prompt)
     std::shared_ptr<MirrorSet> mirrors;
     try {
         window->ShowPrompt(viewModel, m_dispatcher);
-        // 3. Over the monitor of the window in front, shown at once, then the mirrors for every other
+        // Over the monitor of the window in front, shown at once, then the mirrors for every other
         // monitor, so that the window system maps them together.
         screen = window->PlaceOver(viewModel->TargetWindowId());
         window->show();
@@ -186,7 +186,7 @@ bool WindowService::ShowPrompt(std::shared_ptr<IGuardPrompt> prompt)
                 });
         }
         prepared->clear();
-        // 4. Monitors plugged in, unplugged or rescaled are followed on every tick; windows hidden,
+        // Monitors plugged in, unplugged or rescaled are followed on every tick; windows hidden,
         // destroyed, moved or covered are put back as soon as X reports it, and on every tick.
         auto* hold = new PromptHold(*window, mirrors);
         connect(window, &GuardWindow::ticked, this, [mirrors, hold] {
@@ -195,7 +195,7 @@ bool WindowService::ShowPrompt(std::shared_ptr<IGuardPrompt> prompt)
             }
             hold->Check();
         });
-        // 5. Closed: the mirrors go, the table forgets the window (when it is still this one).
+        // Closed: the mirrors go, the table forgets the window (when it is still this one).
         connect(window, &GuardWindow::closed, this, [this, groupId, window, mirrors] {
             if (mirrors) {
                 mirrors->Close();
@@ -207,13 +207,13 @@ bool WindowService::ShowPrompt(std::shared_ptr<IGuardPrompt> prompt)
                 m_releaseTimer.start();
             }
         });
-        // 6. Kept and pulled to the front.
+        // Kept and pulled to the front.
         m_open.insert(groupId, Open { window, mirrors });
         m_releaseTimer.stop();
         window->GrabFocus();
         return true;
     } catch (...) {
-        // 7. Nothing stays behind.
+        // Nothing stays behind.
         if (mirrors) {
             mirrors->Close();
         }
