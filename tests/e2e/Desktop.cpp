@@ -352,6 +352,13 @@ QStringList Desktop::VisibleWindows(qint64 pid, const QString& namePattern) cons
     return out.isEmpty() ? QStringList() : out.split(u'\n');
 }
 
+bool Desktop::IsFirstSize(const std::optional<QSize>& size)
+{
+    // The window fits itself into the monitor's room: the panel's strip and the window manager's frame
+    // take some of the 800 pixels' height.
+    return size && size->width() == 1120 && size->height() <= 780 && size->height() >= 700;
+}
+
 std::optional<QString> Desktop::WaitForMainWindow(const QProcess& program, int deadlineMs)
 {
     const bool started
@@ -368,7 +375,7 @@ std::optional<QString> Desktop::WaitForMainWindow(const QProcess& program, int d
         return std::nullopt;
     }
     const QString main = windows.first();
-    if (!PollUntil([&] { return WindowSize(main.toUInt()) == QSize(1120, 780); }, deadlineMs)) {
+    if (!PollUntil([&] { return IsFirstSize(WindowSize(main.toUInt())); }, deadlineMs)) {
         return std::nullopt;
     }
     Activate(main.toUInt());

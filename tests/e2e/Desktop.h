@@ -71,8 +71,12 @@ public:
     // The visible top-level windows of the process whose name matches the pattern.
     QStringList VisibleWindows(qint64 pid, const QString& namePattern) const;
     // Waits until the started program has logged its start and shows its main window at its first size
-    // (1120x780), each within deadlineMs; the main window, activated, or none.
+    // (1120x780, or as much of it as the monitor's room holds), each within deadlineMs; the main window,
+    // activated, or none.
     std::optional<QString> WaitForMainWindow(const QProcess& program, int deadlineMs);
+    // Whether a main window's size is its first one (1120x780), or that size shrunk into a 1280x800
+    // monitor's room below the window manager's frame and beside the tray's panel.
+    static bool IsFirstSize(const std::optional<QSize>& size);
     // Moves the pointer to a point of a window (in the window's own coordinates) and clicks there.
     void ClickAt(const QString& window, int x, int y) const;
     // The size of a visible window of the process that is at least as large as the screen's 1280x800

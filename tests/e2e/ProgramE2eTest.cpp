@@ -205,7 +205,7 @@ TEST_F(ProgramE2eTest, AMinimisedStartShowsNoWindowUntilAskedAndClosingKeepsItIn
     EXPECT_TRUE(Maps(program.processId(), QStringLiteral("libquintavel_ui.so")));
 
     const std::uint32_t first = windows.first().toUInt();
-    EXPECT_TRUE(PollUntil([&] { return D().WindowSize(first) == QSize(1120, 780); }, 20'000));
+    EXPECT_TRUE(PollUntil([&] { return Desktop::IsFirstSize(D().WindowSize(first)); }, 20'000));
     D().Xdotool({ QStringLiteral("windowsize"), windows.first(), QStringLiteral("900"), QStringLiteral("650") });
     ASSERT_TRUE(PollUntil([&] { return D().WindowSize(first) == QSize(900, 650); }, 20'000));
     // The navigation column as drawn (its texts, the program's mark, the back and forward buttons),
