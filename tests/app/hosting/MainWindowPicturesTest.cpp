@@ -16,6 +16,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
+#include <QSize>
 #include <QTest>
 #include <optional>
 
@@ -142,22 +143,33 @@ TEST_F(MainWindowPicturesTest, EveryPageInBothThemes)
         Theme::Variant variant;
         const char* name;
     } themes[] = { { Theme::Dark, "dark" }, { Theme::Light, "light" } };
-    QRgb corner[2] = {};
-    for (std::size_t t = 0; t < std::size(themes); ++t) {
-        Theme::instance()->setRequestedVariant(themes[t].variant);
-        for (const QString& key : keys) {
-            model.navigate(key);
-            QCoreApplication::processEvents();
-            const QImage picture = window->grabWindow();
-            ASSERT_FALSE(picture.isNull()) << key.toStdString();
-            EXPECT_GT(Colours(picture), 4) << "the " << key.toStdString() << " page shows something";
-            corner[t] = picture.pixel(picture.width() - 2, picture.height() - 2);
-            const QString path
-                = folder.filePath(QStringLiteral("mainwindow-%1-%2.png").arg(QLatin1String(themes[t].name), key));
-            EXPECT_TRUE(picture.save(path)) << path.toStdString();
+    // The window as it opens, then filling the end-to-end desktop's two common monitors.
+    const struct {
+        QSize size;
+        QString prefix;
+    } sizes[] = { { window->size(), QStringLiteral("mainwindow") },
+        { QSize(1280, 800), QStringLiteral("mainwindow-1280x800") },
+        { QSize(1920, 1080), QStringLiteral("mainwindow-1920x1080") } };
+    for (const auto& size : sizes) {
+        window->resize(size.size);
+        QRgb corner[2] = {};
+        for (std::size_t t = 0; t < std::size(themes); ++t) {
+            Theme::instance()->setRequestedVariant(themes[t].variant);
+            for (const QString& key : keys) {
+                model.navigate(key);
+                QCoreApplication::processEvents();
+                const QImage picture = window->grabWindow();
+                ASSERT_FALSE(picture.isNull()) << key.toStdString();
+                EXPECT_EQ(picture.size(), size.size) << key.toStdString();
+                EXPECT_GT(Colours(picture), 4) << "the " << key.toStdString() << " page shows something";
+                corner[t] = picture.pixel(picture.width() - 2, picture.height() - 2);
+                const QString path = folder.filePath(
+                    QStringLiteral("%1-%2-%3.png").arg(size.prefix, QLatin1String(themes[t].name), key));
+                EXPECT_TRUE(picture.save(path)) << path.toStdString();
+            }
         }
+        EXPECT_GT(qGray(corner[1]), qGray(corner[0])) << "the light theme's page is lighter than the dark one's";
     }
-    EXPECT_GT(qGray(corner[1]), qGray(corner[0])) << "the light theme's page is lighter than the dark one's";
     EXPECT_TRUE(Warnings().isEmpty()) << Warnings().join(u'\n').toStdString();
 }
 

@@ -72,7 +72,7 @@ Item {
                             icon: "IconMessage"
                             title: "Cut social media"
                             showsEntries: true
-                            StatItem {
+                            LabelledEditor {
                                 label: "BLOCK AFTER"
                                 InlineNumber {
                                     objectName: "SocialMinutes"
@@ -87,7 +87,7 @@ Item {
                             recipe: page.viewModel ? page.viewModel.gentleNudge : null
                             icon: "IconScreen"
                             title: "Gentle nudge"
-                            StatItem {
+                            LabelledEditor {
                                 label: "NUDGE AFTER"
                                 InlineNumber {
                                     target: page.viewModel ? page.viewModel.gentleNudge : null
@@ -101,7 +101,7 @@ Item {
                             recipe: page.viewModel ? page.viewModel.dailyLimit : null
                             icon: "IconTarget"
                             title: "Daily limit"
-                            StatItem {
+                            LabelledEditor {
                                 label: "BLOCK AFTER"
                                 InlineNumber {
                                     objectName: "LimitHours"
@@ -110,7 +110,7 @@ Item {
                                     minimum: 0.5; maximum: 16; increment: 0.5; decimals: 1; unit: "h a day"
                                 }
                             }
-                            StatItem {
+                            LabelledEditor {
                                 label: "WARN"
                                 InlineNumber {
                                     target: page.viewModel ? page.viewModel.dailyLimit : null
@@ -124,13 +124,13 @@ Item {
                             recipe: page.viewModel ? page.viewModel.bedtime : null
                             icon: "IconClock"
                             title: "Bedtime"
-                            StatItem {
+                            LabelledEditor {
                                 label: "WARN AT"
-                                ClockTime { objectName: "WarnAt"; time: page.viewModel ? page.viewModel.bedtime.warnAt : null }
+                                InlineClockTime { objectName: "WarnAt"; time: page.viewModel ? page.viewModel.bedtime.warnAt : null }
                             }
-                            StatItem {
+                            LabelledEditor {
                                 label: "BLOCK AT"
-                                ClockTime { objectName: "BlockAt"; time: page.viewModel ? page.viewModel.bedtime.blockAt : null }
+                                InlineClockTime { objectName: "BlockAt"; time: page.viewModel ? page.viewModel.bedtime.blockAt : null }
                             }
                         }
                         RecipeCard {
@@ -138,7 +138,7 @@ Item {
                             recipe: page.viewModel ? page.viewModel.focus : null
                             icon: "IconHourglass"
                             title: "Focus sprint"
-                            StatItem {
+                            LabelledEditor {
                                 label: "BLOCK EVERYTHING FOR"
                                 InlineNumber {
                                     target: page.viewModel ? page.viewModel.focus : null
@@ -150,17 +150,6 @@ Item {
                     }
                 }
             }
-        }
-    }
-
-    // Whether a command can run now, followed through its canExecuteChanged.
-    component CommandState: QtObject {
-        property ICommand command: null
-        property int revision: 0
-        readonly property bool canExecute: revision >= 0 && command !== null && command.canExecute()
-        readonly property Connections watch: Connections {
-            target: command
-            function onCanExecuteChanged() { ++revision }
         }
     }
 
@@ -213,7 +202,7 @@ Item {
                     id: statsRow
                     spacing: 40
                 }
-                Entries {
+                SiteChipList {
                     Layout.fillWidth: true
                     visible: card.showsEntries
                     recipe: card.showsEntries ? card.recipe : null
@@ -241,7 +230,7 @@ Item {
             customizeButton.visible ? customizeButton.implicitWidth : 0, doneLabel.visible ? doneLabel.implicitWidth : 0)
         implicitHeight: Math.max(applyButton.implicitHeight, doneLabel.implicitHeight)
 
-        CtaButton {
+        RecipeActionButton {
             id: applyButton
             objectName: "Apply"
             anchors.right: parent.right
@@ -251,7 +240,7 @@ Item {
             text: action.recipe ? action.recipe.actionText : ""
             onClicked: action.recipe.applyCommand.execute()
         }
-        CtaButton {
+        RecipeActionButton {
             id: customizeButton
             objectName: "Customize"
             anchors.right: parent.right
@@ -274,7 +263,7 @@ Item {
     }
 
     // A label and its editor.
-    component StatItem: Row {
+    component LabelledEditor: Row {
         property string label: ""
         default property alias editor: editorHolder.data
 
@@ -295,7 +284,7 @@ Item {
     }
 
     // The sites as chips that remove themselves when clicked, and the add box (Enter adds).
-    component Entries: Flow {
+    component SiteChipList: Flow {
         id: entries
 
         property AppListRecipeViewModel recipe: null
@@ -373,7 +362,7 @@ Item {
 
     // A time of day edited in place: the hour and the minute, each stepped by Up and Down (and the
     // wheel): one hour, or five minutes.
-    component ClockTime: Row {
+    component InlineClockTime: Row {
         id: clock
 
         property ClockTimeViewModel time: null
@@ -460,7 +449,7 @@ Item {
     }
 
     // The card's main button: soft accent, full accent under the pointer. Quiet: outlined only.
-    component CtaButton: T.Button {
+    component RecipeActionButton: T.Button {
         id: cta
 
         property bool quiet: false

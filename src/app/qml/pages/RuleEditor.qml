@@ -29,7 +29,9 @@ Item {
             Layout.rightMargin: 46
             spacing: 10
 
-            PageColumn {
+            // Across the whole page, as every page's title band: the switch sits at the right edge.
+            ColumnLayout {
+                Layout.fillWidth: true
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 10
