@@ -28,8 +28,9 @@ namespace qv {
 
 namespace {
 
-// How long a copy started again waits for the single-instance lock of the one that lost its display.
-constexpr int kStartAgainWaitMs = 5000;
+// How long a copy started again waits for the single-instance lock of the one that lost its display:
+// that one holds it until its exit handlers are done, which a leak check at exit can stretch to seconds.
+constexpr int kStartAgainWaitMs = 20000;
 
 QStringList ArgumentsOf(int argc, char** argv)
 {
