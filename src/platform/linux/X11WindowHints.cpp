@@ -11,18 +11,6 @@ namespace qv {
 
 namespace {
 
-xcb_atom_t Intern(xcb_connection_t* connection, const char* name)
-{
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    if (reply == nullptr) {
-        return XCB_ATOM_NONE;
-    }
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
-}
-
 bool Valid(std::int64_t window)
 {
     return window > 0 && window <= UINT32_MAX;
@@ -44,9 +32,9 @@ void X11WindowHints::SkipTaskbar(std::int64_t window)
     }
     xcb_connection_t* connection = m_connection->get();
     const auto target = static_cast<xcb_window_t>(window);
-    const xcb_atom_t state = Intern(connection, "_NET_WM_STATE");
-    const xcb_atom_t skipTaskbar = Intern(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-    const xcb_atom_t skipPager = Intern(connection, "_NET_WM_STATE_SKIP_PAGER");
+    const xcb_atom_t state = XcbConnection::InternAtom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skipTaskbar = XcbConnection::InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_atom_t skipPager = XcbConnection::InternAtom(connection, "_NET_WM_STATE_SKIP_PAGER");
     if (state == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE || skipPager == XCB_ATOM_NONE) {
         return;
     }
@@ -73,8 +61,8 @@ void X11WindowHints::MarkAsNotification(std::int64_t window)
         return;
     }
     xcb_connection_t* connection = m_connection->get();
-    const xcb_atom_t type = Intern(connection, "_NET_WM_WINDOW_TYPE");
-    const xcb_atom_t notification = Intern(connection, "_NET_WM_WINDOW_TYPE_NOTIFICATION");
+    const xcb_atom_t type = XcbConnection::InternAtom(connection, "_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t notification = XcbConnection::InternAtom(connection, "_NET_WM_WINDOW_TYPE_NOTIFICATION");
     if (type == XCB_ATOM_NONE || notification == XCB_ATOM_NONE) {
         return;
     }

@@ -22,18 +22,6 @@ bool Valid(std::int64_t window)
     return window > 0 && window <= UINT32_MAX;
 }
 
-xcb_atom_t Intern(xcb_connection_t* connection, const char* name)
-{
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    if (reply == nullptr) {
-        return XCB_ATOM_NONE;
-    }
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
-}
-
 void SelectEvents(xcb_connection_t* connection, xcb_window_t window, std::uint32_t mask)
 {
     // Checked, so that a window that is already gone leaves no error in the event queue.
@@ -61,12 +49,12 @@ X11WindowWatch::X11WindowWatch(std::function<void()> onChange)
     }
     m_connection = std::move(connection);
     xcb_connection_t* raw = m_connection->get();
-    m_wmState = Intern(raw, "WM_STATE");
-    m_netWmState = Intern(raw, "_NET_WM_STATE");
-    m_netWmStateHidden = Intern(raw, "_NET_WM_STATE_HIDDEN");
-    m_clientListStacking = Intern(raw, "_NET_CLIENT_LIST_STACKING");
-    m_windowType = Intern(raw, "_NET_WM_WINDOW_TYPE");
-    m_windowTypeDock = Intern(raw, "_NET_WM_WINDOW_TYPE_DOCK");
+    m_wmState = XcbConnection::InternAtom(raw, "WM_STATE");
+    m_netWmState = XcbConnection::InternAtom(raw, "_NET_WM_STATE");
+    m_netWmStateHidden = XcbConnection::InternAtom(raw, "_NET_WM_STATE_HIDDEN");
+    m_clientListStacking = XcbConnection::InternAtom(raw, "_NET_CLIENT_LIST_STACKING");
+    m_windowType = XcbConnection::InternAtom(raw, "_NET_WM_WINDOW_TYPE");
+    m_windowTypeDock = XcbConnection::InternAtom(raw, "_NET_WM_WINDOW_TYPE_DOCK");
     SelectEvents(raw, m_connection->root(), XCB_EVENT_MASK_PROPERTY_CHANGE);
     m_notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(raw), QSocketNotifier::Read);
     // A timer-like slot: nothing may leak into the event loop.

@@ -30,6 +30,11 @@ bool isLatin1Name(const QByteArray& value, xcb_atom_t type)
 
 } // namespace
 
+xcb_atom_t XcbConnection::InternAtom(xcb_connection_t* connection, const char* name)
+{
+    return intern(connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name));
+}
+
 XcbConnection::XcbConnection()
 {
     int screenNumber = 0;

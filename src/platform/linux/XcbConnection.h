@@ -34,6 +34,9 @@ public:
         xcb_atom_t Utf8String = XCB_ATOM_NONE;
     };
     const Atoms& atoms() const { return m_atoms; }
+    // The atom of the name on the connection (made when missing); XCB_ATOM_NONE when the server does not
+    // answer. Blocks for one round trip.
+    static xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name);
 
     // The window named by the root's _NET_ACTIVE_WINDOW; none when unset, 0 or unreadable.
     std::optional<xcb_window_t> activeWindow() const;
